@@ -1,0 +1,4 @@
+// Let It Ride.
+#include "game/game.h"
+
+void offerLetItRide(Game&) {}

@@ -1,0 +1,4 @@
+// Properties of the winning number.
+#include "game/game.h"
+
+void computeNumberTraits(Game&) {}

@@ -1,0 +1,2 @@
+// Placeholder until the script host lands.
+int main() { return 0; }

@@ -1,0 +1,16 @@
+// The colours the screen shows: the graphics colour schemes and the sixteen text colours.
+#pragma once
+
+#include <cstdint>
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Colour number 0..3 of the graphics screen under a scheme (background 0..4, palette 0..1).
+Rgb graphicsColor(int color_number, int background, int palette);
+// Text colour 0..15.
+Rgb textColor(int color_index);

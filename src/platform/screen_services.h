@@ -1,0 +1,108 @@
+// The screen facade: the 320 x 200 four-colour graphics screen with its 40 x 25 text grid, and the
+// 80 x 25 sixteen-colour text screen. Every host shows this one in-memory screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/amount.h"
+
+enum class ScreenMode { Graphics, Text };
+enum class PutMode { Copy, Xor };
+
+struct TextCell {
+  char ch = ' ';
+  std::uint8_t foreground = 7;  // 0..31, 16 and above blink
+  std::uint8_t background = 0;  // 0..7
+};
+
+struct CellPosition {
+  int row = 1;
+  int column = 1;
+};
+
+// What a host wants to hear of the screen's changes, to present them at the right moments.
+class ScreenObserver {
+ public:
+  virtual ~ScreenObserver() = default;
+  // A text cell written since the last presentation is about to change again: present first, so
+  // that the earlier state (a flickering prompt) is seen for a frame.
+  virtual void beforeOverwritingUnpresentedText() = 0;
+  // A picture is about to be put at (x, y): a host paces animation frames here.
+  virtual void beforePicturePut(int x, int y) = 0;
+};
+
+class ScreenServices {
+ public:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 200;
+  static constexpr int kRows = 25;
+  static constexpr int kGraphicsColumns = 40;
+  static constexpr int kTextColumns = 80;
+  static constexpr int kCellSize = 8;
+
+  ScreenServices();
+
+  // Modes and colours.
+  void setGraphicsMode();
+  void setTextMode();
+  void setColorScheme(int background, int palette);
+  void setTextColor(int foreground, int background);
+  void clearScreen();
+
+  // Text output, both modes.
+  void setTextPosition(int row, int column);
+  void printText(std::string_view text, bool endLine);
+  void printNumber(Amount value);
+  void printNumberField(std::string_view format, Amount value);
+
+  // Drawing, graphics mode only. Pixels off the screen are skipped.
+  void drawBox(int x1, int y1, int x2, int y2, int color);
+  void fillBox(int x1, int y1, int x2, int y2, int color);
+  void drawCircle(int x, int y, double radius, int color);
+  // Throws FatalError("Illegal function call") when the picture would not lie wholly on the
+  // screen, and FatalError naming the shortfall when the record needs more bytes than `picture`.
+  void putPicture(int x, int y, std::span<const std::uint8_t> picture, PutMode mode);
+  int pixelColor(int x, int y) const;
+
+  // Read access for hosts and tests.
+  ScreenMode mode() const { return mode_; }
+  int columns() const { return mode_ == ScreenMode::Graphics ? kGraphicsColumns : kTextColumns; }
+  int background() const { return background_; }
+  int palette() const { return palette_; }
+  CellPosition cursor() const { return cursor_; }
+  const std::array<std::uint8_t, kWidth * kHeight>& frame() const { return frame_; }
+  // Text mode cells, row and column from 1.
+  const TextCell& textCell(int row, int column) const;
+  // Where the line entry's block cursor stands, if a line is being entered (drawn by hosts only,
+  // never part of the frame).
+  std::optional<CellPosition> lineCursor() const { return line_cursor_; }
+  void setLineCursor(std::optional<CellPosition> position) { line_cursor_ = position; }
+
+  // Presentation bookkeeping for hosts.
+  void setObserver(ScreenObserver* observer) { observer_ = observer; }
+  bool changedSincePresented() const { return changed_; }
+  void markPresented();
+
+ private:
+  void putCharacter(char ch);
+  void newLine();
+  void noteTextCellWrite(int row, int column, bool changes);
+
+  ScreenMode mode_ = ScreenMode::Graphics;
+  std::array<std::uint8_t, kWidth * kHeight> frame_{};
+  std::array<TextCell, kRows * kTextColumns> text_cells_{};
+  // Text cells written since the last presentation (graphics: 40 wide, text: 80 wide).
+  std::array<bool, kRows * kTextColumns> unpresented_cells_{};
+  CellPosition cursor_{};
+  int background_ = 0;
+  int palette_ = 0;
+  std::uint8_t text_foreground_ = 7;
+  std::uint8_t text_background_ = 0;
+  std::optional<CellPosition> line_cursor_;
+  ScreenObserver* observer_ = nullptr;
+  bool changed_ = true;
+};

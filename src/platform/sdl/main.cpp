@@ -1,0 +1,2 @@
+// Placeholder until the window host lands.
+int main() { return 0; }

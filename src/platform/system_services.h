@@ -1,0 +1,66 @@
+// The keyboard, clock, random-number, number-reading, pause and exit facade.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/amount.h"
+#include "platform/key.h"
+#include "platform/key_buffer.h"
+
+class ScreenServices;
+class MusicPlayer;
+
+// What a host adds for SystemServices: its events, its clock and its way of letting time pass.
+class SystemHost {
+ public:
+  virtual ~SystemHost() = default;
+  // Moves the keys the host has received into `keys` and presents a changed picture. Never blocks.
+  virtual void pumpEvents(KeyBuffer& keys) = 0;
+  // The game is waiting for a key and none is buffered: block until an event or a short deadline
+  // (a window), or end the run when no key can ever come (a script: throws).
+  virtual void waitForEvents(KeyBuffer& keys) = 0;
+  // Called just before a key is handed to the game.
+  virtual void keyTaken(const Key& key) = 0;
+  // The time of day in hundredths of a second since midnight.
+  virtual std::int64_t centisecondsSinceMidnight() = 0;
+  // Lets `counts` counts of pause pass (pumping events meanwhile).
+  virtual void pause(int counts) = 0;
+};
+
+class SystemServices {
+ public:
+  // The longest line readLine accepts; further printable keys are refused with no echo.
+  static constexpr std::size_t kMaxLineLength = 255;
+
+  SystemServices(SystemHost& host, ScreenServices& screen, MusicPlayer& music,
+                 std::size_t key_buffer_capacity = KeyBuffer::kUnlimited);
+
+  KeyBuffer& keyBuffer() { return keys_; }
+
+  // Keyboard.
+  Key pollKey();
+  std::string readLine();
+
+  // Numbers and time.
+  void reseedFromClock();
+  double randomFraction();
+  static double integerPart(double x);
+  static double numericValue(std::string_view text);
+  static std::string numberText(Amount value);
+  void pause(int counts);
+
+  // Ends the process with status 0 (throws ProgramExit); the music stops with it.
+  [[noreturn]] void exitProgram();
+
+ private:
+  Key waitForKey();
+
+  SystemHost& host_;
+  ScreenServices& screen_;
+  MusicPlayer& music_;
+  KeyBuffer keys_;
+  std::uint64_t random_state_ = 0;
+  std::uint64_t reseed_count_ = 0;
+};

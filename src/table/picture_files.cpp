@@ -1,0 +1,5 @@
+// Loading the three picture files.
+#include "game/game.h"
+
+void loadWheelImages(Game&) {}
+void loadBoard(Game&) {}

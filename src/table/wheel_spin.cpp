@@ -1,0 +1,4 @@
+// The wheel spin animation and the ball.
+#include "game/game.h"
+
+void spinWheel(Game&) {}
