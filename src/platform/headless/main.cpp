@@ -1,2 +1,24 @@
-// Placeholder until the script host lands.
-int main() { return 0; }
+// roulette-script: the whole game on the headless host, driven by a keys file.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/script_options.h"
+#include "platform/headless/script_session.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = parseScriptOptions(args, error);
+  if (!options) {
+    std::cerr << "roulette-script: " << error << "\n" << kScriptUsage << "\n";
+    return kExitBadArguments;
+  }
+  try {
+    return runScript(*options);
+  } catch (const std::exception& e) {
+    std::cerr << "roulette-script: " << e.what() << "\n";
+    return kExitFatal;
+  }
+}

@@ -1,1 +1,57 @@
-// Placeholder until the script host lands.
+// The headless host: keys from the type-ahead buffer only, a virtual clock, snapshots and an
+// event log.
+#include "platform/headless/script_host.h"
+
+#include "platform/headless/key_names.h"
+#include "platform/pause_timing.h"
+
+namespace {
+
+constexpr std::int64_t kCentisecondsPerDay = 24LL * 60 * 60 * 100;
+
+}  // namespace
+
+ScriptSystemHost::ScriptSystemHost(VirtualClock& clock, ScreenServices& screen, EventLog& events,
+                                   SnapshotWriter& snapshots)
+    : clock_(clock), screen_(screen), events_(events), snapshots_(snapshots) {}
+
+void ScriptSystemHost::pumpEvents(KeyBuffer&) {}
+
+void ScriptSystemHost::waitForEvents(KeyBuffer& keys) {
+  // Every wait of the game is a polling loop: an empty buffer can never fill again by itself.
+  if (refill_ && refill_(keys)) return;
+  throw ScriptEnded{};
+}
+
+void ScriptSystemHost::keyTaken(const Key& key) {
+  snapshots_.write(screen_);
+  events_.add(clock_.now_ticks, "key " + keyName(key));
+}
+
+std::int64_t ScriptSystemHost::centisecondsSinceMidnight() {
+  const std::int64_t centis = clock_.now_ticks * tone_time::kTickNumerator * 100 /
+                              tone_time::kTickDenominator;
+  return centis % kCentisecondsPerDay;
+}
+
+void ScriptSystemHost::pause(int counts) {
+  if (counts > 0) clock_.now_ticks += pauseTicks(counts);
+}
+
+ScriptSpeakerHost::ScriptSpeakerHost(VirtualClock& clock, EventLog& events)
+    : speaker_(clock), events_(events) {}
+
+std::int64_t ScriptSpeakerHost::nowTicks() { return speaker_.nowTicks(); }
+
+void ScriptSpeakerHost::waitUntilTick(std::int64_t tick) { speaker_.waitUntilTick(tick); }
+
+void ScriptSpeakerHost::sound(const ScheduledTone& tone) {
+  speaker_.sound(tone);
+  events_.addTone(tone);
+}
+
+void ScriptSpeakerHost::silence() {
+  speaker_.silence();
+  // An entry due to start at this very tick never sounds.
+  events_.dropTonesFrom(speaker_.nowTicks());
+}

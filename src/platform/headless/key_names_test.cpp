@@ -1,0 +1,55 @@
+// Keys files and key names of the script host.
+#include "platform/headless/key_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KeyNames, KeysFileCharactersAndNames) {
+  std::string error;
+  const auto parsed = parseKeysText("a1\r\n<Up><lt>< <F10><Ctrl-C>", error);
+  // A '<' not followed by a name up to '>' is an error, so the case above must fail on "< <F10>".
+  EXPECT_TRUE(parsed.empty());
+  EXPECT_NE(error.find("< "), std::string::npos);
+
+  const auto keys = parseKeysText("a1\r\n<Up><lt><F10><Ctrl-C><Space><Enter>", error);
+  ASSERT_TRUE(error.empty()) << error;
+  const std::vector<Key> expected = {
+      "a", "1", "\r", keys::special(keys::Scan::Up), "<", keys::special(keys::Scan::F10),
+      "\x03", " ", "\r"};
+  EXPECT_EQ(keys, expected);
+}
+
+TEST(KeyNames, UnknownAndUnclosedNamesAreNamedInTheError) {
+  std::string error;
+  EXPECT_TRUE(parseKeysText("ab<Foo>", error).empty());
+  EXPECT_NE(error.find("<Foo>"), std::string::npos);
+  EXPECT_TRUE(parseKeysText("ab<Up", error).empty());
+  EXPECT_NE(error.find("unclosed"), std::string::npos);
+}
+
+TEST(KeyNames, EventNamesRoundTripThroughTheKeysFile) {
+  const std::vector<std::pair<Key, std::string>> cases = {
+      {"a", "a"},
+      {"Y", "Y"},
+      {" ", "<Space>"},
+      {"<", "<lt>"},
+      {">", ">"},
+      {"\r", "<Enter>"},
+      {"\x1b", "<Esc>"},
+      {"\t", "<Tab>"},
+      {"\b", "<Backspace>"},
+      {"\x03", "<Ctrl-C>"},
+      {keys::special(keys::Scan::Left), "<Left>"},
+      {keys::special(keys::Scan::CtrlEnd), "<Ctrl-End>"},
+      {keys::special(keys::Scan::F1), "<F1>"},
+  };
+  for (const auto& [key, name] : cases) {
+    EXPECT_EQ(keyName(key), name);
+    std::string error;
+    EXPECT_EQ(parseKeysText(name, error), std::vector<Key>{key}) << name;
+  }
+  EXPECT_EQ(keyName(Key(1, '\x01')), "<0x01>");
+}
+
+}  // namespace

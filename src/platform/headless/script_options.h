@@ -1,0 +1,30 @@
+// The command line of roulette-script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ScriptOptions {
+  std::string dir;          // where the game runs; empty: the current directory
+  std::string keys_file;    // "-" for standard input; empty: no keys
+  std::vector<int> numbers; // rigged winning numbers, 1..38 (37 is 0, 38 is 00)
+  std::string screens_dir;  // empty: no snapshots
+  std::string events_file;  // empty: no event log
+  std::string wav_file;     // empty: no sound file
+};
+
+// A winning number as the player says it ("1".."36", "0", "00") as its index 1..38.
+std::optional<int> parseWinningNumber(std::string_view text);
+
+// Comma-separated winning numbers; on a bad item `error` names it.
+std::vector<int> parseNumbersList(std::string_view list, std::string& error);
+
+// On bad arguments `error` says what is wrong and the result is empty.
+std::optional<ScriptOptions> parseScriptOptions(const std::vector<std::string>& args,
+                                                std::string& error);
+
+inline constexpr std::string_view kScriptUsage =
+    "usage: roulette-script [--dir DIR] [--keys FILE] [--numbers LIST] [--screens DIR] "
+    "[--events FILE] [--wav FILE]";

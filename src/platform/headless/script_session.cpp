@@ -1,0 +1,117 @@
+// One scripted run of the whole game on the headless host.
+#include "platform/headless/script_session.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/headless/key_names.h"
+#include "platform/process_exit.h"
+#include "platform/wav_file.h"
+
+namespace {
+
+constexpr int kWavSampleRateHz = 48000;
+
+std::string readAll(std::istream& in) {
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace
+
+ScriptSession::ScriptSession(const std::string& screens_dir)
+    : snapshots_(screens_dir),
+      speaker_host_(clock_, events_),
+      music_(speaker_host_),
+      system_host_(clock_, screen_, events_, snapshots_),
+      system_(system_host_, screen_, music_),
+      game_(screen_, system_, music_) {}
+
+int ScriptSession::run(std::string& error_out) {
+  return run(error_out, [](Game& game) { runGame(game); });
+}
+
+int ScriptSession::run(std::string& error_out, const std::function<void(Game&)>& body) {
+  int status = 0;
+  error_out.clear();
+  try {
+    body(game_);
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  } catch (const ScriptEnded&) {
+    status = kExitScriptEnded;
+    error_out = "script ended";
+  } catch (const FatalError& error) {
+    status = kExitFatal;
+    error_out = error.what();
+  }
+  music_.stop();
+  snapshots_.write(screen_);
+  events_.add(clock_.now_ticks, "exit " + std::to_string(status));
+  return status;
+}
+
+int runScript(const ScriptOptions& options) {
+  namespace fs = std::filesystem;
+  // Paths given on the command line are the caller's, not the game directory's.
+  const auto absolute = [](const std::string& path) {
+    return path.empty() || path == "-" ? path : fs::absolute(path).string();
+  };
+  const std::string keys_file = absolute(options.keys_file);
+  const std::string screens_dir = absolute(options.screens_dir);
+  const std::string events_file = absolute(options.events_file);
+  const std::string wav_file = absolute(options.wav_file);
+
+  std::string keys_text;
+  if (keys_file == "-") {
+    keys_text = readAll(std::cin);
+  } else if (!keys_file.empty()) {
+    std::ifstream in(keys_file, std::ios::binary);
+    if (!in) {
+      std::cerr << "roulette-script: cannot read keys file " << keys_file << "\n";
+      return kExitBadArguments;
+    }
+    keys_text = readAll(in);
+  }
+  std::string error;
+  const std::vector<Key> keys = parseKeysText(keys_text, error);
+  if (!error.empty()) {
+    std::cerr << "roulette-script: " << error << "\n";
+    return kExitBadArguments;
+  }
+  if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
+    std::cerr << "roulette-script: cannot enter directory " << options.dir << "\n";
+    return kExitBadArguments;
+  }
+
+  int status = 0;
+  std::unique_ptr<ScriptSession> session;
+  try {
+    session = std::make_unique<ScriptSession>(screens_dir);
+  } catch (const std::exception& e) {
+    std::cerr << "roulette-script: " << e.what() << "\n";
+    return kExitBadArguments;
+  }
+  for (const Key& key : keys) session->system().keyBuffer().push(key);
+  session->game().riggedNumbers.assign(options.numbers.begin(), options.numbers.end());
+  status = session->run(error);
+  if (!error.empty()) std::cerr << error << "\n";
+
+  if (!events_file.empty()) {
+    std::ofstream out(events_file, std::ios::binary);
+    for (const auto& line : session->events().lines()) out << line << "\n";
+    if (!out) std::cerr << "roulette-script: cannot write " << events_file << "\n";
+  }
+  if (!wav_file.empty()) {
+    const auto samples =
+        renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
+    writeWavFile(wav_file, samples, kWavSampleRateHz);
+  }
+  return status;
+}

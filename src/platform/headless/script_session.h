@@ -1,0 +1,56 @@
+// One scripted run of the whole game on the headless host.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/headless/event_log.h"
+#include "platform/headless/script_host.h"
+#include "platform/headless/script_options.h"
+#include "platform/headless/snapshot_writer.h"
+#include "platform/music_player.h"
+#include "platform/screen_services.h"
+#include "platform/system_services.h"
+#include "platform/virtual_clock.h"
+
+// Exit statuses of roulette-script.
+inline constexpr int kExitFatal = 1;
+inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitScriptEnded = 3;
+
+class ScriptSession {
+ public:
+  explicit ScriptSession(const std::string& screens_dir = {});
+
+  ScreenServices& screen() { return screen_; }
+  SystemServices& system() { return system_; }
+  ScriptSystemHost& systemHost() { return system_host_; }
+  Game& game() { return game_; }
+  const EventLog& events() const { return events_; }
+  const VirtualClock& clock() const { return clock_; }
+  const std::vector<ScheduledTone>& soundTimeline() const {
+    return speaker_host_.speaker().timeline();
+  }
+
+  // Runs `body` (by default the whole game) to its end and returns the exit status; the reason
+  // for a failure goes to `error_out` ("script ended" or the fatal message). Afterwards the music
+  // is silent, the last snapshot written and "exit <status>" logged.
+  int run(std::string& error_out);
+  int run(std::string& error_out, const std::function<void(Game&)>& body);
+
+ private:
+  VirtualClock clock_;
+  EventLog events_;
+  SnapshotWriter snapshots_;
+  ScreenServices screen_;
+  ScriptSpeakerHost speaker_host_;
+  MusicPlayer music_;
+  ScriptSystemHost system_host_;
+  SystemServices system_;
+  Game game_;
+};
+
+// roulette-script's whole run: the options are already parsed; returns the exit status.
+int runScript(const ScriptOptions& options);
