@@ -1,4 +1,108 @@
 // The game end: the summary against the starting bankroll, the closing notice, the exit.
-#include "game/game.h"
+#include <string_view>
 
-void endGame(Game& game) { game.system.exitProgram(); }
+#include "game/answer_keys.h"
+#include "game/closing_notice.h"
+#include "game/game.h"
+#include "game/game_result.h"
+#include "game/text_lines.h"
+
+namespace {
+
+constexpr std::string_view kWinTune = "mb t 200 l8 abcdbc";
+constexpr std::string_view kLoseTune = "mb o3 l4 c o1 l2 c";
+
+constexpr int kFinalSpinTurns = 15;
+constexpr int kSummaryPauseCounts = 1000;
+constexpr int kSummaryColumn = 3;
+constexpr int kHeadlineRow = 15;
+constexpr int kAmountRow = 17;
+constexpr int kAnyKeyRow = 23;
+
+// The plaque over the wheel's number window: a word between two blank rows.
+constexpr int kPlaqueColumn = 6;
+constexpr int kPlaqueTopRow = 6;
+constexpr int kPlaqueWordRow = 7;
+constexpr int kPlaqueBottomRow = 8;
+constexpr std::string_view kPlaqueBlanks = "        ";
+
+void showWinnerPlaque(Game& game, std::string_view word) {
+  printLineAt(game.screen, kPlaqueTopRow, kPlaqueColumn, kPlaqueBlanks);
+  printLineAt(game.screen, kPlaqueBottomRow, kPlaqueColumn, kPlaqueBlanks);
+  printLineAt(game.screen, kPlaqueWordRow, kPlaqueColumn, word);
+}
+
+void showAmount(Game& game, std::string_view label, Amount amount) {
+  game.screen.setTextPosition(kAmountRow, kSummaryColumn);
+  game.screen.printText(label, false);
+  game.screen.printNumber(amount);
+}
+
+void finalSpin(Game& game) {
+  game.state.spinTurns = kFinalSpinTurns;
+  spinWheel(game);
+}
+
+void playTune(Game& game, std::string_view tune) {
+  game.music.playTune(tune, game.state.musicChoice);
+}
+
+void celebrateWin(Game& game) {
+  printLineAt(game.screen, kHeadlineRow, kSummaryColumn, "Congratulations");
+  finalSpin(game);
+  showWinnerPlaque(game, " Winner ");
+  playTune(game, kWinTune);
+  showAmount(game, "You Won $", game.state.money - kStartingMoney);
+  playTune(game, kWinTune);
+}
+
+void noteBreakEven(Game& game) {
+  printLineAt(game.screen, kHeadlineRow, kSummaryColumn, " You Broke Even");
+  playTune(game, kWinTune);
+}
+
+// Unlike a win, the amount comes before the spin.
+void lamentLoss(Game& game) {
+  printLineAt(game.screen, kHeadlineRow, kSummaryColumn, "  Too Bad!");
+  showAmount(game, "You Lost $", kStartingMoney - game.state.money);
+  finalSpin(game);
+  showWinnerPlaque(game, " Loser! ");
+  playTune(game, kLoseTune);
+  playTune(game, kLoseTune);
+}
+
+void showClosingNotice(Game& game) {
+  for (const NoticeLine& line : closingNotice()) {
+    game.screen.setTextPosition(line.row, line.column);
+    if (line.color) game.screen.setTextColor(*line.color, kNoticeBackgroundColor);
+    game.screen.printText(line.text, true);
+  }
+}
+
+}  // namespace
+
+void endGame(Game& game) {
+  clearMessageBox(game, 15, 23);
+  switch (judgeGameResult(game.state.money)) {
+    case GameResult::Won:
+      celebrateWin(game);
+      break;
+    case GameResult::BrokeEven:
+      noteBreakEven(game);
+      break;
+    case GameResult::Lost:
+      lamentLoss(game);
+      break;
+  }
+  game.system.pause(kSummaryPauseCounts);
+  printLineAt(game.screen, kAnyKeyRow, kSummaryColumn, "Hit the Any Key");
+  waitForAnyKey(game.system);
+
+  game.screen.setTextMode();
+  game.screen.setTextColor(kNoticeStartColor, kNoticeBackgroundColor);
+  showClosingNotice(game);
+  waitForAnyKey(game.system);
+
+  game.screen.clearScreen();
+  game.system.exitProgram();
+}

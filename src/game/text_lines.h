@@ -1,0 +1,18 @@
+// A line of text at a fixed place on the screen, and the way the game writes one.
+#pragma once
+
+#include <string_view>
+
+class ScreenServices;
+
+struct TextLine {
+  int row = 0;
+  int column = 0;
+  std::string_view text;
+};
+
+// Moves to (row, column) and writes the text with a line end, as every fixed text of the game is.
+void printLineAt(ScreenServices& screen, int row, int column, std::string_view text);
+inline void printLineAt(ScreenServices& screen, const TextLine& line) {
+  printLineAt(screen, line.row, line.column, line.text);
+}
