@@ -8,6 +8,7 @@
 #include "platform/amount.h"
 #include "platform/key.h"
 #include "platform/key_buffer.h"
+#include "platform/random_generator.h"
 
 class ScreenServices;
 class MusicPlayer;
@@ -55,12 +56,14 @@ class SystemServices {
   [[noreturn]] void exitProgram();
 
  private:
+  // The next key for the line entry, waiting as long as it takes.
   Key waitForKey();
 
   SystemHost& host_;
   ScreenServices& screen_;
   MusicPlayer& music_;
   KeyBuffer keys_;
-  std::uint64_t random_state_ = 0;
+  RandomGenerator random_;
+  // Mixed into every seed so that re-seeds within one clock reading still differ.
   std::uint64_t reseed_count_ = 0;
 };
