@@ -1,0 +1,34 @@
+// The moves of every dialogue in the message box: texts at positions, clearing, a Y/N answer.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/game.h"
+
+// The message box spans text rows 15 to 23.
+inline constexpr int kMessageBoxFirstRow = 15;
+inline constexpr int kMessageBoxLastRow = 23;
+
+// A text of the dialogue and the text position it is written at.
+struct TextAt {
+  int row = 0;
+  int column = 0;
+  std::string_view text;
+};
+
+// A text position where a line entry or a number field starts.
+struct CellAt {
+  int row = 0;
+  int column = 0;
+};
+
+// Sets the text position and prints the text, ending the line.
+void writeAt(Game& game, const TextAt& at);
+void writeAll(Game& game, std::span<const TextAt> texts);
+
+// Blanks the whole message box.
+void clearWholeMessageBox(Game& game);
+
+// Polls the keyboard until Y, y, N or n comes, dropping every other key; true for yes.
+bool askYesNo(Game& game);
