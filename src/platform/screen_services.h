@@ -91,11 +91,16 @@ class ScreenServices {
   void putCharacter(char ch);
   void newLine();
   void noteTextCellWrite(int row, int column, bool changes);
+  static std::size_t cellIndex(int row, int column);
+  // Whether the graphics cell already shows `ch` in colour 3 on colour 0, pixel for pixel.
+  bool graphicsCellShows(int row, int column, char ch) const;
+  void drawGlyphCell(int row, int column, char ch);
+  void setPixel(long long x, long long y, int color);
 
   ScreenMode mode_ = ScreenMode::Graphics;
   std::array<std::uint8_t, kWidth * kHeight> frame_{};
   std::array<TextCell, kRows * kTextColumns> text_cells_{};
-  // Text cells written since the last presentation (graphics: 40 wide, text: 80 wide).
+  // Text cells written since the last presentation, 80 to a row in both modes.
   std::array<bool, kRows * kTextColumns> unpresented_cells_{};
   CellPosition cursor_{};
   int background_ = 0;
