@@ -1,4 +1,6 @@
-// The script's event log: one line per event, "<tick> <event>", in the order of virtual time.
+// The script's event log: one line per event, "<tick> <event>", in the order the game did them.
+// A tone queue entry is logged when the game queues it, stamped with the tick at which it starts
+// to sound, so waits for the speaker show as later ticks on the events that follow.
 #pragma once
 
 #include <cstdint>
@@ -9,23 +11,12 @@
 
 class EventLog {
  public:
-  void add(std::int64_t tick, std::string text);
-  // A queue entry, stamped with the tick at which it starts to sound.
+  void add(std::int64_t tick, const std::string& text);
   void addTone(const ScheduledTone& tone);
-  // Entries that had not started by the end of the run never sounded; they leave the log.
-  void dropTonesFrom(std::int64_t tick);
-  // The lines in tick order; events of one tick keep the order in which they were added.
-  std::vector<std::string> lines() const;
+  const std::vector<std::string>& lines() const { return lines_; }
 
  private:
-  struct Event {
-    std::int64_t tick = 0;
-    std::uint64_t sequence = 0;
-    bool is_tone = false;
-    std::string text;
-  };
-  std::vector<Event> events_;
-  std::uint64_t next_sequence_ = 0;
+  std::vector<std::string> lines_;
 };
 
 std::string toneEventText(const ToneEntry& entry);

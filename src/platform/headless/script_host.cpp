@@ -52,6 +52,4 @@ void ScriptSpeakerHost::sound(const ScheduledTone& tone) {
 
 void ScriptSpeakerHost::silence() {
   speaker_.silence();
-  // An entry due to start at this very tick never sounds.
-  events_.dropTonesFrom(speaker_.nowTicks());
 }
