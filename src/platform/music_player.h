@@ -5,20 +5,9 @@
 #include <deque>
 #include <string_view>
 
+#include "platform/music_string.h"
 #include "platform/speaker_host.h"
 #include "platform/tone.h"
-
-enum class Articulation { Legato, Normal, Staccato };
-enum class MusicMode { Foreground, Background };
-
-// The settings carry over from one string to the next for the whole run.
-struct MusicSettings {
-  int tempo = 120;          // quarter notes per minute, 32..255
-  int default_length = 4;   // 1 whole, 2 half, 4 quarter, ... 1..64
-  int octave = 4;           // 0..6
-  Articulation articulation = Articulation::Normal;
-  MusicMode mode = MusicMode::Foreground;
-};
 
 class MusicPlayer {
  public:
@@ -35,6 +24,10 @@ class MusicPlayer {
   const MusicSettings& settings() const { return settings_; }
 
  private:
+  void queueEntry(const ToneEntry& entry);
+  void forgetFinished();
+  void waitForQueueToRunDown();
+
   SpeakerHost& speaker_;
   MusicSettings settings_;
   std::deque<ScheduledTone> unfinished_;  // entries handed to the speaker and not yet over

@@ -1,13 +1,21 @@
-// The speaker of the script host: plays the tone queue in virtual time and keeps what sounded.
+// The script host's speaker: records what would sound, on the virtual clock.
 #include "platform/virtual_speaker.h"
 
 #include <algorithm>
 
+void VirtualSpeaker::waitUntilTick(std::int64_t tick) {
+  clock_.now_ticks = std::max(clock_.now_ticks, tick);
+}
+
+void VirtualSpeaker::sound(const ScheduledTone& tone) {
+  timeline_.push_back(tone);
+}
+
 void VirtualSpeaker::silence() {
   const std::int64_t now = clock_.now_ticks;
   std::erase_if(timeline_, [now](const ScheduledTone& t) { return t.start_tick >= now; });
-  for (auto& tone : timeline_) {
-    const std::int64_t end = tone.start_tick + tone.entry.duration_ticks;
-    if (end > now) tone.entry.duration_ticks = static_cast<std::uint32_t>(now - tone.start_tick);
+  for (ScheduledTone& t : timeline_) {
+    const std::int64_t end = t.start_tick + static_cast<std::int64_t>(t.entry.duration_ticks);
+    if (end > now) t.entry.duration_ticks = static_cast<std::uint32_t>(now - t.start_tick);
   }
 }

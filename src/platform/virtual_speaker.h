@@ -1,9 +1,11 @@
-// The speaker of the script host: plays the tone queue in virtual time and keeps what sounded.
+// The script host's speaker: no sound, a timeline of what would sound, on the virtual clock.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/speaker_host.h"
+#include "platform/tone.h"
 #include "platform/virtual_clock.h"
 
 class VirtualSpeaker : public SpeakerHost {
@@ -11,12 +13,12 @@ class VirtualSpeaker : public SpeakerHost {
   explicit VirtualSpeaker(VirtualClock& clock) : clock_(clock) {}
 
   std::int64_t nowTicks() override { return clock_.now_ticks; }
-  void waitUntilTick(std::int64_t tick) override {
-    if (tick > clock_.now_ticks) clock_.now_ticks = tick;
-  }
-  void sound(const ScheduledTone& tone) override { timeline_.push_back(tone); }
+  void waitUntilTick(std::int64_t tick) override;
+  void sound(const ScheduledTone& tone) override;
+  // Entries that have not started are removed; the one sounding now is cut short.
   void silence() override;
 
+  // Everything that sounded or is still to sound, in order of start.
   const std::vector<ScheduledTone>& timeline() const { return timeline_; }
 
  private:

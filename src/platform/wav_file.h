@@ -1,14 +1,10 @@
-// Rendering the sound of a run and writing it as a 16-bit mono PCM WAV file.
+// Writes 16-bit mono PCM samples as a WAV file.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <vector>
 
-#include "platform/tone.h"
-
-std::vector<std::int16_t> renderTimeline(const std::vector<ScheduledTone>& timeline,
-                                         std::int64_t end_tick, int sample_rate_hz);
+// Throws std::runtime_error when the file cannot be written.
 void writeWavFile(const std::filesystem::path& path, std::span<const std::int16_t> samples,
                   int sample_rate_hz);
