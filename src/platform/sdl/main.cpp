@@ -1,2 +1,50 @@
-// Placeholder until the window host lands.
-int main() { return 0; }
+// The game in a window: the screen at 4:3, the keyboard and the speaker through SDL.
+#include <iostream>
+
+#include "game/game.h"
+#include "platform/music_player.h"
+#include "platform/process_exit.h"
+#include "platform/screen_services.h"
+#include "platform/sdl/sdl_speaker_host.h"
+#include "platform/sdl/window_host.h"
+#include "platform/system_services.h"
+
+namespace {
+
+// Keys waiting for the game; later ones queue in the window host, so none is ever dropped.
+constexpr std::size_t kTypeAheadKeys = 64;
+
+void reportFatal(const std::string& message, SDL_Window* window) {
+  std::cerr << "roulette: " << message << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WindowPresenter::kTitle, message.c_str(), window);
+}
+
+}  // namespace
+
+int main() {
+  ScreenServices screen;
+  std::optional<WindowHost> host;
+  try {
+    host.emplace(screen);
+  } catch (const NoDisplay& e) {
+    std::cerr << "roulette: cannot start: " << e.what()
+              << ". The game needs a graphical display.\n";
+    return 1;
+  }
+  screen.setObserver(&*host);
+  try {
+    SdlSpeakerHost speaker(*host);
+    MusicPlayer music(speaker);
+    SystemServices system(*host, screen, music, kTypeAheadKeys);
+    host->attachKeyBuffer(system.keyBuffer());
+    Game game(screen, system, music);
+    runGame(game);
+  } catch (const ProgramExit& exit) {
+    screen.setObserver(nullptr);
+    return exit.status;
+  } catch (const FatalError& e) {
+    screen.setObserver(nullptr);
+    reportFatal(e.what(), host->window());
+    return 1;
+  }
+}

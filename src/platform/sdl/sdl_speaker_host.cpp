@@ -1,0 +1,99 @@
+// Opening the sound device, or the silent timer in its place, and waiting for the speaker.
+#include "platform/sdl/sdl_speaker_host.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+#include "platform/tone.h"
+
+namespace {
+
+void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
+  const auto frames = static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t);
+  static_cast<SynthSpeaker*>(speaker)->render(reinterpret_cast<std::int16_t*>(stream), frames);
+}
+
+// The steady-clock time a number of ticks takes.
+std::chrono::microseconds ticksDuration(std::int64_t ticks) {
+  constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+  return std::chrono::microseconds(ticks * tone_time::kTickNumerator * kMicrosPerSecond /
+                                   tone_time::kTickDenominator);
+}
+
+}  // namespace
+
+SdlSpeakerHost::SdlSpeakerHost(WindowHost& host)
+    : host_(host), synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)) {
+  std::string problem;
+  if (!audio_.ok()) {
+    problem = sdlError();
+  } else {
+    SDL_AudioSpec wanted{};
+    wanted.freq = audio_settings::kSampleRateHz;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = audio_settings::kBufferFrames;
+    wanted.callback = renderCallback;
+    wanted.userdata = synth_.get();
+    SDL_AudioSpec obtained{};
+    // No format changes allowed: SDL converts to the device, the synthesiser keeps its rate.
+    device_.reset(SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0));
+    if (!device_.open()) problem = sdlError();
+  }
+  if (device_.open()) {
+    SDL_PauseAudioDevice(device_.id(), 0);
+  } else {
+    std::cerr << "roulette: no sound device (" << problem << "); playing without sound\n";
+    startSilentTimer();
+  }
+}
+
+SdlSpeakerHost::~SdlSpeakerHost() {
+  device_.close();
+  silent_timer_ = {};  // asks the timer to stop and joins it
+}
+
+void SdlSpeakerHost::startSilentTimer() {
+  silent_timer_ = std::jthread([synth = synth_.get()](std::stop_token stop) {
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::vector<std::int16_t> scratch(audio_settings::kBufferFrames);
+    const Clock::time_point start = Clock::now();
+    std::int64_t rendered_frames = 0;
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+      const auto elapsed =
+          std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+      const std::int64_t due_frames = elapsed.count() * audio_settings::kSampleRateHz / 1'000'000;
+      while (rendered_frames < due_frames) {
+        const auto count = static_cast<std::size_t>(
+            std::min<std::int64_t>(due_frames - rendered_frames, audio_settings::kBufferFrames));
+        synth->render(scratch.data(), count);
+        rendered_frames += static_cast<std::int64_t>(count);
+      }
+      wake.wait_for(lock, stop, audio_settings::kSilentStepMs, [] { return false; });
+    }
+  });
+}
+
+std::int64_t SdlSpeakerHost::nowTicks() {
+  return synth_->nowTicks();
+}
+
+void SdlSpeakerHost::waitUntilTick(std::int64_t tick) {
+  for (std::int64_t now = nowTicks(); now < tick; now = nowTicks())
+    host_.sleepUntil(WindowHost::Clock::now() + ticksDuration(tick - now));
+}
+
+void SdlSpeakerHost::sound(const ScheduledTone& tone) {
+  synth_->sound(tone);
+}
+
+void SdlSpeakerHost::silence() {
+  synth_->silence();
+}

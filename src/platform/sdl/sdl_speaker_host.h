@@ -1,0 +1,47 @@
+// The speaker of the window host: the sound device plays the tone queue through the synthesiser,
+// sample-exactly and with a short buffer. Without a sound device a steady-clock timer plays the
+// same queue silently, so the game keeps the same timing.
+#pragma once
+
+#include <memory>
+#include <stop_token>
+#include <thread>
+
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_host.h"
+#include "platform/speaker_host.h"
+#include "platform/synth_speaker.h"
+
+namespace audio_settings {
+inline constexpr int kSampleRateHz = 48000;
+// 512 frames at 48 kHz are about 11 ms; with the device's second buffer the tones sound about
+// 21 ms after they are due.
+inline constexpr Uint16 kBufferFrames = 512;
+// How often the silent timer catches the synthesiser up with the clock.
+inline constexpr std::chrono::milliseconds kSilentStepMs{10};
+}  // namespace audio_settings
+
+class SdlSpeakerHost : public SpeakerHost {
+ public:
+  // `host` does the waiting, so that events keep coming in while the game waits for the music.
+  explicit SdlSpeakerHost(WindowHost& host);
+  ~SdlSpeakerHost() override;
+  SdlSpeakerHost(const SdlSpeakerHost&) = delete;
+  SdlSpeakerHost& operator=(const SdlSpeakerHost&) = delete;
+
+  bool hasSoundDevice() const { return device_.open(); }
+
+  std::int64_t nowTicks() override;
+  void waitUntilTick(std::int64_t tick) override;
+  void sound(const ScheduledTone& tone) override;
+  void silence() override;
+
+ private:
+  void startSilentTimer();
+
+  WindowHost& host_;
+  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  std::unique_ptr<SynthSpeaker> synth_;
+  SdlAudioDevice device_;  // after the synthesiser: closed first, so no callback outlives it
+  std::jthread silent_timer_;
+};

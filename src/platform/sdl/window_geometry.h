@@ -1,0 +1,40 @@
+// Where the 4:3 picture sits in a window of any shape, how big the first window is, and where a
+// text cell lands inside the picture.
+#pragma once
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+namespace window_geometry {
+// The screen was made for a 4:3 display, so each of its 320 x 200 pixels is taller than wide.
+inline constexpr int kAspectWidth = 4;
+inline constexpr int kAspectHeight = 3;
+// The first window size when the desktop has room for it: three times 320 across.
+inline constexpr PixelSize kPreferredWindow{960, 720};
+// Share of the desktop (in percent) a first window may take when the preferred size does not fit.
+inline constexpr int kDesktopSharePercent = 90;
+// The smallest first window, even on a desktop that reports a tiny or no size.
+inline constexpr PixelSize kSmallestWindow{320, 240};
+}  // namespace window_geometry
+
+// The largest 4:3 rectangle inside a window of `window`, centred (black borders around it).
+PixelRect pictureArea(PixelSize window);
+
+// The first window size for a desktop of `desktop` (zero when unknown): the preferred size if it
+// fits within the desktop share, else the largest 4:3 size that does.
+PixelSize initialWindowSize(PixelSize desktop);
+
+// The window rectangle of text cell (row, column) (from 1) of a `grid_columns` x `grid_rows`
+// grid laid over `area`; edges are rounded down, so neighbouring cells tile the area exactly.
+PixelRect cellRect(PixelRect area, int grid_columns, int grid_rows, int row, int column);

@@ -1,0 +1,115 @@
+// Drawing the screen into the window.
+#include "platform/sdl/window_presenter.h"
+
+#include "platform/screen_colors.h"
+#include "platform/screen_render.h"
+#include "platform/sdl/window_geometry.h"
+
+namespace {
+
+// The text-mode cursor colour: light grey, the colour the game's typing would have there.
+constexpr int kTextModeCursorColor = 7;
+constexpr int kGraphicsTextColor = 3;
+constexpr std::uint8_t kFirstBlinkingForeground = 16;
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+std::uint32_t argb(Rgb c) {
+  constexpr int kRedShift = 16;
+  constexpr int kGreenShift = 8;
+  return kOpaque | (std::uint32_t{c.r} << kRedShift) | (std::uint32_t{c.g} << kGreenShift) |
+         std::uint32_t{c.b};
+}
+
+SDL_Rect toSdl(const PixelRect& r) {
+  return SDL_Rect{r.x, r.y, r.width, r.height};
+}
+
+PixelSize desktopSize() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) return {usable.w, usable.h};
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+  return {};
+}
+
+}  // namespace
+
+bool screenBlinks(const ScreenServices& screen) {
+  if (screen.lineCursor()) return true;
+  if (screen.mode() != ScreenMode::Text) return false;
+  for (int row = 1; row <= ScreenServices::kRows; ++row)
+    for (int column = 1; column <= ScreenServices::kTextColumns; ++column)
+      if (screen.textCell(row, column).foreground >= kFirstBlinkingForeground) return true;
+  return false;
+}
+
+WindowPresenter::WindowPresenter() {
+  if (!video_.ok()) throw NoDisplay("no display (" + sdlError() + ")");
+  // Sharp pixels: the screen is scaled by whole source pixels, never smoothed.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const PixelSize size = initialWindowSize(desktopSize());
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, SDL_WINDOW_RESIZABLE));
+  if (!window_) throw NoDisplay("cannot open a window (" + sdlError() + ")");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw NoDisplay("cannot draw in the window (" + sdlError() + ")");
+}
+
+SDL_Texture* WindowPresenter::textureFor(int width, int height) {
+  if (!texture_ || texture_width_ != width || texture_height_ != height) {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, width, height));
+    texture_width_ = width;
+    texture_height_ = height;
+  }
+  return texture_.get();
+}
+
+void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) {
+  const IndexedImage image = renderScreen(screen, blink_visible);
+  std::vector<std::uint32_t> colors;
+  colors.reserve(image.palette.size());
+  for (const Rgb& c : image.palette) colors.push_back(argb(c));
+  pixels_.resize(image.pixels.size());
+  for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    pixels_[i] = image.pixels[i] < colors.size() ? colors[image.pixels[i]] : kOpaque;
+
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  int output_width = 0;
+  int output_height = 0;
+  SDL_GetRendererOutputSize(renderer, &output_width, &output_height);
+  const PixelRect area = pictureArea({output_width, output_height});
+  SDL_Texture* texture = textureFor(image.width, image.height);
+  if (texture != nullptr && area.width > 0) {
+    SDL_UpdateTexture(texture, nullptr, pixels_.data(),
+                      image.width * static_cast<int>(sizeof(std::uint32_t)));
+    const SDL_Rect destination = toSdl(area);
+    SDL_RenderCopy(renderer, texture, nullptr, &destination);
+    if (const auto cursor = screen.lineCursor(); cursor && blink_visible) {
+      const Rgb color =
+          screen.mode() == ScreenMode::Graphics
+              ? graphicsColor(kGraphicsTextColor, screen.background(), screen.palette())
+              : textColor(kTextModeCursorColor);
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+      const SDL_Rect cell = toSdl(
+          cellRect(area, screen.columns(), ScreenServices::kRows, cursor->row, cursor->column));
+      SDL_RenderFillRect(renderer, &cell);
+    }
+  }
+  SDL_RenderPresent(renderer);
+}
+
+void WindowPresenter::toggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int WindowPresenter::refreshHz() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
