@@ -195,7 +195,9 @@ TEST(ScreenPictures, PicturesThatDoNotFitAreRefusedBeforeAnythingIsDrawn) {
   struct Case {
     int x, y;
   };
-  for (const Case& c : {Case{-1, 0}, Case{0, -1}, Case{311, 0}, Case{0, 197}, Case{400, 300}}) {
+  for (const Case& c :
+       {Case{-1, 0}, Case{0, -1}, Case{311, 0}, Case{0, 197}, Case{400, 300},
+        Case{std::numeric_limits<int>::max(), 0}, Case{0, std::numeric_limits<int>::max()}}) {
     ScreenServices screen;
     screen.setGraphicsMode();
     try {

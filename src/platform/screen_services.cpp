@@ -184,7 +184,10 @@ void ScreenServices::putPicture(int x, int y, std::span<const std::uint8_t> pict
   const int width_bits = littleEndianWord(picture, 0);
   const int height = littleEndianWord(picture, 2);
   const int width_px = width_bits / kBitsPerPixel;
-  if (x < 0 || y < 0 || x + width_px - 1 > kWidth - 1 || y + height - 1 > kHeight - 1)
+  // In a wider type: a far-off x or y must be refused, not wrap around.
+  const long long right = static_cast<long long>(x) + width_px - 1;
+  const long long bottom = static_cast<long long>(y) + height - 1;
+  if (x < 0 || y < 0 || right > kWidth - 1 || bottom > kHeight - 1)
     throw FatalError("Illegal function call");
   const auto row_bytes = static_cast<std::size_t>((width_bits + kBitsPerByte - 1) / kBitsPerByte);
   const std::size_t needed = kPictureHeaderBytes + row_bytes * static_cast<std::size_t>(height);
