@@ -11,6 +11,7 @@
 
 #include "platform/headless/key_names.h"
 #include "platform/process_exit.h"
+#include "platform/square_synth.h"
 #include "platform/wav_file.h"
 
 namespace {
