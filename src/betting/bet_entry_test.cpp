@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "betting/amount_rules.h"
 #include "betting/betting_session_test_support.h"
@@ -94,6 +95,49 @@ TEST(TakeBets, ShowsTheTotalsAndTheRefusalInTheMessageBox) {
   // The flicker ends blank and the question stands alone.
   EXPECT_EQ(refused.cells(22, 3, 17), "  Try Again?   ");
   EXPECT_EQ(refused.cells(23, 3, 17), "    (Y/N)      ");
+}
+
+// Presents the screen whenever a text cell is about to be overwritten before it was seen, and
+// keeps the message box rows 22 and 23 of every presented frame.
+class FramePresenter : public ScreenObserver {
+ public:
+  explicit FramePresenter(ScreenServices& screen) : screen_(screen) { screen_.setObserver(this); }
+  ~FramePresenter() override { screen_.setObserver(nullptr); }
+  void beforeOverwritingUnpresentedText() override {
+    const std::string grid = readTextGrid(screen_);
+    const std::size_t line_length = ScreenServices::kGraphicsColumns + 1;
+    frames_.push_back(grid.substr(21 * line_length, 2 * line_length));
+    screen_.markPresented();
+  }
+  void beforePicturePut(int, int) override {}
+  int framesShowing(const std::string& text) const {
+    int count = 0;
+    for (const std::string& frame : frames_) count += frame.find(text) != std::string::npos;
+    return count;
+  }
+
+ private:
+  ScreenServices& screen_;
+  std::vector<std::string> frames_;
+};
+
+TEST(TakeBets, ASecondStakeFlickersTheRefusalFifteenTimes) {
+  struct Case {
+    const char* keys;
+    const char* second_line;
+  };
+  const Case cases[] = {{"10\n17\ny5\n17\n", "Bet That Number"},
+                        {"10\nb\ny5\nB\n", "  Bet On That"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    BettingSession game;
+    FramePresenter presenter(game.screenServices());
+    game.type(c.keys);
+    EXPECT_FALSE(game.run(takeBets));
+    EXPECT_EQ(presenter.framesShowing("You've Already"), 15);
+    EXPECT_EQ(presenter.framesShowing(c.second_line), 15);
+    EXPECT_EQ(game.cells(22, 5, 14), "Try Again?");
+  }
 }
 
 TEST(TakeBets, TheHouseLimitRefusesAStakeThatCouldPassIt) {

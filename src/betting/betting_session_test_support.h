@@ -20,6 +20,7 @@ class BettingSession {
 
   GameState& state() { return session_.game().state; }
   MusicPlayer& music() { return session_.game().music; }
+  ScreenServices& screenServices() { return session_.screen(); }
 
   // Keys in the keys-file syntax: a line feed is Enter, <Name> a key by name.
   void type(std::string_view keys) {
