@@ -69,6 +69,29 @@ TEST(TakeBets, StakesLandWhereTheKeysPutThemAndTheTotalMatches) {
   }
 }
 
+TEST(TakeBets, EachPlacedBetGetsItsMarker) {
+  struct Case {
+    const char* keys;
+    int x;
+    int y;
+    int color;
+  };
+  const Case cases[] = {
+      {"10\n17\nn", 220, 105, 1},  {"10\n0.6\nn", 180, 55, 1}, {"10\n07\nn", 180, 75, 1},
+      {"10\n0\nn", 190, 45, 2},    {"10\n00\nn", 238, 45, 2},  {"10\nc3\nn", 270, 175, 1},
+      {"10\n\nr\nn", 155, 150, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    BettingSession game;
+    game.type(c.keys);
+    ASSERT_TRUE(game.run(takeBets));
+    // Circles of radius 1 to 5 around the centre (which the smallest circle leaves out).
+    EXPECT_EQ(game.screenServices().pixelColor(c.x + 1, c.y), c.color);
+    EXPECT_EQ(game.screenServices().pixelColor(c.x - 5, c.y), c.color);
+  }
+}
+
 TEST(TakeBets, EntryClearsTheStakesOfTheRoundBefore) {
   BettingSession game;
   game.state().insideBets[5] = 20;

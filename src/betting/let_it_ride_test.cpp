@@ -74,6 +74,10 @@ TEST(OfferLetItRide, CarryPutsTheWinningStakesBackAndCountsThem) {
   EXPECT_EQ(state.lastWinnings, 370);
   EXPECT_EQ(state.rideInsideBets[17], 10);
   EXPECT_EQ(game.cells(15, 3, 16), "              ");
+  // The markers of 17, of 0 and of Odd are back on the table.
+  EXPECT_EQ(game.screenServices().pixelColor(221, 105), 1);
+  EXPECT_EQ(game.screenServices().pixelColor(191, 45), 2);
+  EXPECT_EQ(game.screenServices().pixelColor(156, 90), 1);
 }
 
 TEST(OfferLetItRide, WipeDropsTheStakesAndTheOffer) {
