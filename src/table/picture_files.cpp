@@ -1,5 +1,100 @@
-// Loading the three picture files.
-#include "game/game.h"
+// Loading the three picture files and putting them on the screen.
+#include "table/picture_files.h"
 
-void loadWheelImages(Game&) {}
-void loadBoard(Game&) {}
+#include <fstream>
+
+#include "platform/process_exit.h"
+#include "table/table_drawing.h"
+
+namespace {
+
+constexpr std::size_t kFileHeaderBytes = 7;
+constexpr std::size_t kLengthOffset = 5;
+constexpr std::size_t kRecordHeaderBytes = 4;
+constexpr int kBitsPerPixel = 2;
+constexpr int kBitsPerByte = 8;
+
+struct PictureSlot {
+  std::span<const std::uint8_t> buffer;
+  PixelPoint at;
+  std::string_view file_name;
+};
+
+PictureSlot slotOf(const GameState& state, GamePicture picture) {
+  using namespace table_layout;
+  switch (picture) {
+    case GamePicture::Board:
+      return {state.boardImage, kBoardOrigin, kBoardFileName};
+    case GamePicture::WheelAtRest:
+      return {state.wheelImage1, kWheelOrigin, kWheelAtRestFileName};
+    case GamePicture::WheelTurned:
+      break;
+  }
+  return {state.wheelImage2, kWheelOrigin, kWheelTurnedFileName};
+}
+
+int wordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return bytes[offset] | (bytes[offset + 1] << kBitsPerByte);
+}
+
+[[noreturn]] void fail(std::string_view message, std::string_view name,
+                       const std::string& detail = {}) {
+  std::string text = std::string(message) + ": " + std::string(name);
+  if (!detail.empty()) text += " (" + detail + ")";
+  throw FatalError(text);
+}
+
+}  // namespace
+
+void loadPictureFile(std::string_view name, std::span<std::uint8_t> buffer) {
+  std::ifstream in{std::string(name), std::ios::binary};
+  if (!in) fail("File not found", name);
+  std::array<std::uint8_t, kFileHeaderBytes> header{};
+  in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  if (static_cast<std::size_t>(in.gcount()) < header.size()) fail("Bad file mode", name);
+  // The first five header bytes (type, segment, offset) say nothing the game needs.
+  const auto length = static_cast<std::size_t>(wordAt(header, kLengthOffset));
+  if (length > buffer.size())
+    fail("Picture data longer than its buffer", name,
+         std::to_string(length) + " bytes, at most " + std::to_string(buffer.size()));
+  in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(length));
+  if (static_cast<std::size_t>(in.gcount()) < length) fail("Bad file mode", name);
+}
+
+PictureFit checkPictureFit(std::span<const std::uint8_t> buffer, PixelPoint at) {
+  if (buffer.size() < kRecordHeaderBytes) return PictureFit::LargerThanBuffer;
+  const int width_bits = wordAt(buffer, 0);
+  const int height = wordAt(buffer, 2);
+  const int width_px = width_bits / kBitsPerPixel;
+  if (at.x + width_px - 1 > ScreenServices::kWidth - 1 ||
+      at.y + height - 1 > ScreenServices::kHeight - 1)
+    return PictureFit::OffScreen;
+  const auto row_bytes = static_cast<std::size_t>((width_bits + kBitsPerByte - 1) / kBitsPerByte);
+  if (kRecordHeaderBytes + row_bytes * static_cast<std::size_t>(height) > buffer.size())
+    return PictureFit::LargerThanBuffer;
+  return PictureFit::Fits;
+}
+
+void putGamePicture(Game& game, GamePicture picture, PutMode mode) {
+  const PictureSlot slot = slotOf(game.state, picture);
+  switch (checkPictureFit(slot.buffer, slot.at)) {
+    case PictureFit::OffScreen:
+      fail("Illegal function call", slot.file_name);
+    case PictureFit::LargerThanBuffer:
+      fail("Picture larger than its buffer", slot.file_name,
+           "at most " + std::to_string(slot.buffer.size()) + " bytes");
+    case PictureFit::Fits:
+      break;
+  }
+  game.screen.putPicture(slot.at.x, slot.at.y, slot.buffer, mode);
+}
+
+void loadWheelImages(Game& game) {
+  loadPictureFile(table_layout::kWheelAtRestFileName, game.state.wheelImage1);
+  loadPictureFile(table_layout::kWheelTurnedFileName, game.state.wheelImage2);
+}
+
+void loadBoard(Game& game) {
+  loadPictureFile(table_layout::kBoardFileName, game.state.boardImage);
+  drawTableFirstTime(game);
+}

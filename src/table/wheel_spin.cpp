@@ -1,4 +1,70 @@
 // The wheel spin animation and the ball.
-#include "game/game.h"
+#include "table/wheel_spin.h"
 
-void spinWheel(Game&) {}
+#include "game/game.h"
+#include "table/picture_files.h"
+
+namespace {
+
+using namespace table_layout;
+
+int scaledFraction(double r, const PixelRect& span_of, bool across) {
+  const int first = across ? span_of.left : span_of.top;
+  const int count = (across ? span_of.right : span_of.bottom) - first + 1;
+  return static_cast<int>(SystemServices::integerPart(count * r)) + first;
+}
+
+void drawFleck(Game& game) {
+  const double r1 = game.system.randomFraction();
+  const double r2 = game.system.randomFraction();
+  const PixelPoint at = fleckPosition(r1, r2);
+  if (fleckShows(game.screen.pixelColor(at.x, at.y), at))
+    drawChip(game, at.x, at.y, kFleckCircles, kFleckColor);
+}
+
+void drawRim(Game& game) {
+  for (int radius : kOuterRimRadii)
+    game.screen.drawCircle(kWheelCentre.x, kWheelCentre.y, radius, kOuterRimColor);
+  game.screen.drawCircle(kWheelCentre.x, kWheelCentre.y, kInnerRimRadius, kInnerRimColor);
+}
+
+int placeBall(Game& game) {
+  for (;;) {
+    game.system.reseedFromClock();
+    const int position = ballPositionFromFraction(game.system.randomFraction());
+    if (ballPositionAllowed(game.state.traits.color, position)) return position;
+  }
+}
+
+}  // namespace
+
+PixelPoint fleckPosition(double r1, double r2) {
+  return {scaledFraction(r1, kFleckArea, true), scaledFraction(r2, kFleckArea, false)};
+}
+
+bool fleckShows(int pixel_color, PixelPoint at) {
+  return pixel_color != 0 || kHubRect.contains(at);
+}
+
+int ballPositionFromFraction(double r) {
+  return static_cast<int>(SystemServices::integerPart(kBallPositionCount * r)) + 1;
+}
+
+bool ballPositionAllowed(std::string_view color, int position) {
+  const PocketColor pocket = kBallRestPositions[static_cast<std::size_t>(position - 1)].used_for;
+  if (color == "R") return pocket == PocketColor::Red;
+  if (color == "B") return pocket == PocketColor::Black;
+  return true;
+}
+
+void spinWheel(Game& game) {
+  for (int turn = 1; turn <= game.state.spinTurns; ++turn) {
+    putGamePicture(game, GamePicture::WheelTurned, PutMode::Copy);
+    drawFleck(game);
+    drawFleck(game);
+    putGamePicture(game, GamePicture::WheelAtRest, PutMode::Copy);
+  }
+  drawRim(game);
+  const PixelPoint ball = kBallRestPositions[static_cast<std::size_t>(placeBall(game) - 1)].at;
+  drawChip(game, ball.x, ball.y, kBallCircles, kBallColor);
+}

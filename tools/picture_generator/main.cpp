@@ -1,13 +1,20 @@
-// Placeholder: writes the picture files into the directory given.
-#include <cstdio>
-#include <string>
+// make-pictures DIRECTORY: draws the game's board and wheel pictures and writes board.GRH,
+// wheel1.GRH and wheel2.GRH into DIRECTORY.
+#include <exception>
+#include <iostream>
+
+#include "picture_writer.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  for (const char* name : {"board.GRH", "wheel1.GRH", "wheel2.GRH"}) {
-    std::FILE* f = std::fopen((std::string(argv[1]) + "/" + name).c_str(), "wb");
-    if (!f) return 1;
-    std::fclose(f);
+  if (argc != 2) {
+    std::cerr << "usage: make-pictures DIRECTORY\n";
+    return 2;
+  }
+  try {
+    writeGamePictures(argv[1]);
+  } catch (const std::exception& error) {
+    std::cerr << "make-pictures: " << error.what() << "\n";
+    return 1;
   }
   return 0;
 }
