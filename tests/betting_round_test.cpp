@@ -128,4 +128,32 @@ TEST(BettingRound, FiguresWiderThanTheirFieldsStayExact) {
   EXPECT_EQ(cells(run.lastScreen(), 19, 4, 16), "Left %$259200");
 }
 
+TEST(BettingRound, TheHouseLimitKeepsTheBankrollWithinItsMark) {
+  // Eight rounds staking everything on 17, which comes up every time: 200 x 36^8 dollars. The
+  // offers to let it ride are declined, so each round stakes the whole bankroll afresh.
+  std::string keys = opening("");
+  long long money = 200;
+  for (int round = 1; round <= 8; ++round) {
+    if (round > 1) keys += "n";
+    keys += std::to_string(money) + "\n17\ny";
+    money *= 36;
+  }
+  ASSERT_EQ(money, 564221981491200LL);
+  // No offer to let the last stake ride: if it won again the bankroll would pass 10^15. Then the
+  // whole bankroll, and one dollar more than the house takes, are "Too Much"; the most it takes
+  // leaves 10^15 - 30 after a win.
+  keys += std::to_string(money) + "\n12450800528823\n12450800528822\n17\nn";
+  const script::Run run = script::run(keys, "17,17,17,17,17,17,17,17,17");
+  EXPECT_EQ(run.exit_status, 3);
+  const int last_round = run.findScreen("Won %$564221981491200");
+  ASSERT_GE(last_round, 0);
+  EXPECT_EQ(run.findScreen("Let It Ride?", last_round), -1);
+  int too_much_rests = 0;
+  for (const std::string& event : run.events) too_much_rests += event.ends_with(" rest 300");
+  EXPECT_EQ(too_much_rests, 2 * 5);
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_EQ(cells(run.lastScreen(), 15, 5, 24), "Bet %$12450800528822");
+  EXPECT_EQ(cells(run.lastScreen(), 19, 4, 25), "Left %$999999999999970");
+}
+
 }  // namespace

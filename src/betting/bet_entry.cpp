@@ -94,10 +94,6 @@ struct Entry {
   Amount current_amount = 0;
 };
 
-void clearRows(Game& game, int first_row, int last_row) {
-  clearMessageBox(game, first_row, last_row);
-}
-
 std::string readLineAt(Game& game, const CellAt& at) {
   game.screen.setTextPosition(at.row, at.column);
   return game.system.readLine();
@@ -113,7 +109,7 @@ void withdrawCurrentAmount(Entry& entry) {
 void flicker(Game& game, std::span<const TextAt> texts) {
   for (int time = 0; time < kFlickerTimes; ++time) {
     writeAll(game, texts);
-    clearRows(game, kRefusalFirstRow, kRefusalLastRow);
+    clearMessageBox(game, kRefusalFirstRow, kRefusalLastRow);
   }
 }
 
@@ -134,7 +130,7 @@ EntryState askAmount(Entry& entry) {
     case AmountVerdict::TooMuch:
       writeAt(game, kTooMuch);
       game.music.playMusic(kTooMuchRests);
-      clearRows(game, kTooMuchFirstRow, kTooMuchLastRow);
+      clearMessageBox(game, kTooMuchFirstRow, kTooMuchLastRow);
       return EntryState::AskAmount;
     case AmountVerdict::Accepted:
       break;
@@ -147,7 +143,7 @@ EntryState askAmount(Entry& entry) {
 EntryState askNumber(Entry& entry) {
   Game& game = entry.game;
   GameState& state = game.state;
-  clearRows(game, kMessageBoxFirstRow, kNumberPromptLastRow);
+  clearMessageBox(game, kMessageBoxFirstRow, kNumberPromptLastRow);
   writeAll(game, kNumberPrompt);
   state.numberEntry = readLineAt(game, kNumberEntry);
   const NumberChoice choice =
@@ -160,7 +156,7 @@ EntryState askNumber(Entry& entry) {
       state.numberEntry.clear();
       return EntryState::PlaceOutside;
     case NumberChoiceKind::Invalid:
-      clearRows(game, kNumberEntry.row, kNumberEntry.row);
+      clearMessageBox(game, kNumberEntry.row, kNumberEntry.row);
       return EntryState::AskNumber;
     case NumberChoiceKind::Number:
       break;
@@ -208,7 +204,7 @@ EntryState refuseNumber(Entry& entry) {
   writeAll(game, kTryAgain);
   // Either way the amount stays counted: the player places it elsewhere.
   if (askYesNo(game)) {
-    clearRows(game, kRefusalFirstRow, kRefusalLastRow);
+    clearMessageBox(game, kRefusalFirstRow, kRefusalLastRow);
     return EntryState::AskNumber;
   }
   return EntryState::AskOutside;
