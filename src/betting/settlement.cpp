@@ -86,7 +86,7 @@ void writeFigure(Game& game, const FigureLine& line, Amount value) {
   game.screen.printNumberField(kFigureFormat, value);
 }
 
-void askPlayAgain(Game& game) {
+void showPlayAgainQuestion(Game& game) {
   writeAll(game, kPlayAgain);
 }
 
@@ -108,7 +108,7 @@ void settleRound(Game& game) {
   game.music.playTune(broke_even_or_better ? kWinTune : kLoseTune, state.musicChoice);
 
   if (state.money > 0) {
-    askPlayAgain(game);
+    showPlayAgainQuestion(game);
     if (!askYesNo(game)) endGame(game);
     clearWholeMessageBox(game);
     return;
@@ -116,7 +116,7 @@ void settleRound(Game& game) {
 
   clearWholeMessageBox(game);
   writeAt(game, kBroke);
-  askPlayAgain(game);
+  showPlayAgainQuestion(game);
   if (!askYesNo(game)) endGame(game);
   // A fresh bankroll, and no Let It Ride step in the next round.
   state.money = kStartingMoney;
