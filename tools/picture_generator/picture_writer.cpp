@@ -1,6 +1,7 @@
 // Writing the game's three picture files.
 #include "picture_writer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -33,11 +34,12 @@ std::vector<std::uint8_t> pictureFileBytes(std::span<const std::uint8_t> record)
   if (record.size() > kLargestLength)
     throw std::runtime_error("picture record too long for a picture file");
   const auto length = static_cast<unsigned>(record.size());
-  std::vector<std::uint8_t> out(kPictureFileHeaderBytes, 0);
+  // Sized once and filled in place: growing it by insert trips a false bounds warning at -O2.
+  std::vector<std::uint8_t> out(kPictureFileHeaderBytes + record.size(), 0);
   out[0] = kPictureFileType;
   out[kLengthOffset] = static_cast<std::uint8_t>(length & kLowByteMask);
   out[kLengthOffset + 1] = static_cast<std::uint8_t>((length >> kBitsPerByte) & kLowByteMask);
-  out.insert(out.end(), record.begin(), record.end());
+  std::copy(record.begin(), record.end(), out.begin() + kPictureFileHeaderBytes);
   return out;
 }
 
