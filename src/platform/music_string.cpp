@@ -29,6 +29,30 @@ constexpr Range kLengthRange{1, 64};
 constexpr Range kNoteLengthRange{0, 64};  // 0 or none: the default length
 // Numbers are read with a ceiling so that a long run of digits cannot overflow.
 constexpr int kNumberCeiling = 100000;
+constexpr int kDecimalBase = 10;
+
+// How a note of d units divides between its tone and the silence after it: the tone lasts
+// (sound_num * d) div sound_den (at least 1), the silence d div silence_den (0: none).
+struct ArticulationShare {
+  int sound_num = 1;
+  int sound_den = 1;
+  int silence_den = 0;
+};
+constexpr ArticulationShare kLegatoShare{1, 1, 0};
+constexpr ArticulationShare kNormalShare{7, 8, 8};
+constexpr ArticulationShare kStaccatoShare{3, 4, 4};
+
+constexpr ArticulationShare shareOf(Articulation articulation) {
+  switch (articulation) {
+    case Articulation::Legato:
+      return kLegatoShare;
+    case Articulation::Normal:
+      return kNormalShare;
+    case Articulation::Staccato:
+      return kStaccatoShare;
+  }
+  return kNormalShare;
+}
 
 class Reader {
  public:
@@ -59,7 +83,7 @@ class Reader {
     if (!std::isdigit(static_cast<unsigned char>(peek()))) return std::nullopt;
     int value = 0;
     while (std::isdigit(static_cast<unsigned char>(peek()))) {
-      value = std::min(kNumberCeiling, value * 10 + (take() - '0'));
+      value = std::min(kNumberCeiling, value * kDecimalBase + (take() - '0'));
     }
     return value;
   }
@@ -104,16 +128,9 @@ std::optional<int> accidental(Reader& reader, char letter) {
 }
 
 void addNote(MusicReading& out, int freq_hz, int units) {
-  const MusicSettings& s = out.settings;
-  int sound_units = units;
-  int silence_units = 0;
-  if (s.articulation == Articulation::Normal) {
-    sound_units = std::max(1, (7 * units) / 8);
-    silence_units = units / 8;
-  } else if (s.articulation == Articulation::Staccato) {
-    sound_units = std::max(1, (3 * units) / 4);
-    silence_units = units / 4;
-  }
+  const ArticulationShare share = shareOf(out.settings.articulation);
+  const int sound_units = std::max(1, (share.sound_num * units) / share.sound_den);
+  const int silence_units = share.silence_den == 0 ? 0 : units / share.silence_den;
   out.entries.push_back({ToneKind::Tone, freq_hz, unitsToTicks(sound_units)});
   if (silence_units != 0)
     out.entries.push_back({ToneKind::Silence, 0, unitsToTicks(silence_units)});

@@ -25,13 +25,16 @@ constexpr int kTableSize = SquareSynth::kStepTaps * kStepPhases + 1;
 // Fine steps per table step for integrating the kernel.
 constexpr int kIntegrationSubsteps = 8;
 
+// The modified Bessel function of order 0, by its power series (the window's shape).
+constexpr int kBesselMaxTerms = 50;
+constexpr double kBesselRelativeTolerance = 1e-17;
 double besselI0(double x) {
   double sum = 1.0;
   double term = 1.0;
-  for (int k = 1; k < 50; ++k) {
+  for (int k = 1; k < kBesselMaxTerms; ++k) {
     term *= (x / (2.0 * k)) * (x / (2.0 * k));
     sum += term;
-    if (term < 1e-17 * sum) break;
+    if (term < kBesselRelativeTolerance * sum) break;
   }
   return sum;
 }
