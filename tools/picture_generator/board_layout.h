@@ -17,8 +17,8 @@ inline constexpr int kRailColor = 3;
 inline constexpr int kRedCellColor = 2;
 inline constexpr int kBlackCellColor = 3;
 inline constexpr int kPlainCellColor = 3;
-inline constexpr int kOnRedColor = 3;      // labels on red cells
-inline constexpr int kOnPlainColor = 0;    // labels on black and plain cells
+inline constexpr int kOnRedColor = 3;    // labels on red cells
+inline constexpr int kOnPlainColor = 0;  // labels on black and plain cells
 inline constexpr int kZeroDigitColor = 0;
 inline constexpr int kTitleGroundColor = 0;
 
