@@ -76,11 +76,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quorva Roulette developers")
 set(CPACK_PACKAGE_CONTACT "Quorva Roulette developers <roulette@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard roulette game on a four-colour table")
+# CPack puts the summary on the Description line and this text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "keyboard roulette game on a four-colour table\n"
-    " Bet in whole dollars on single numbers, 0, 00 and the ten outside bets,\n"
-    " watch the wheel spin on a 320 x 200 four-colour table, hear square-wave\n"
-    " tunes, let winning bets ride, and play until you quit.")
+    "Bet in whole dollars on single numbers, 0, 00 and the ten outside bets,\n\
+watch the wheel spin on a 320 x 200 four-colour table, hear square-wave\n\
+tunes, let winning bets ride, and play until you quit.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
