@@ -28,9 +28,9 @@ PictureSlot slotOf(const GameState& state, GamePicture picture) {
     case GamePicture::WheelAtRest:
       return {state.wheelImage1, kWheelOrigin, kWheelAtRestFileName};
     case GamePicture::WheelTurned:
-      break;
+      return {state.wheelImage2, kWheelOrigin, kWheelTurnedFileName};
   }
-  return {state.wheelImage2, kWheelOrigin, kWheelTurnedFileName};
+  throw FatalError("Unknown picture");
 }
 
 int wordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {

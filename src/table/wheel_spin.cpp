@@ -8,10 +8,9 @@ namespace {
 
 using namespace table_layout;
 
-int scaledFraction(double r, const PixelRect& span_of, bool across) {
-  const int first = across ? span_of.left : span_of.top;
-  const int count = (across ? span_of.right : span_of.bottom) - first + 1;
-  return static_cast<int>(SystemServices::integerPart(count * r)) + first;
+// floor(count * r) + first: a whole number from `first` to `last` for 0 <= r < 1.
+int scaledFraction(double r, int first, int last) {
+  return static_cast<int>(SystemServices::integerPart((last - first + 1) * r)) + first;
 }
 
 void drawFleck(Game& game) {
@@ -39,7 +38,8 @@ int placeBall(Game& game) {
 }  // namespace
 
 PixelPoint fleckPosition(double r1, double r2) {
-  return {scaledFraction(r1, kFleckArea, true), scaledFraction(r2, kFleckArea, false)};
+  return {scaledFraction(r1, kFleckArea.left, kFleckArea.right),
+          scaledFraction(r2, kFleckArea.top, kFleckArea.bottom)};
 }
 
 bool fleckShows(int pixel_color, PixelPoint at) {
@@ -47,7 +47,7 @@ bool fleckShows(int pixel_color, PixelPoint at) {
 }
 
 int ballPositionFromFraction(double r) {
-  return static_cast<int>(SystemServices::integerPart(kBallPositionCount * r)) + 1;
+  return scaledFraction(r, 1, kBallPositionCount);
 }
 
 bool ballPositionAllowed(std::string_view color, int position) {

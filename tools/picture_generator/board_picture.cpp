@@ -49,21 +49,17 @@ void labelRightOfMarker(PictureCanvas& canvas, const PixelRect& cell, PixelPoint
   tiny_font::writeAcross(canvas, x, marker.y - kLabelHalfHeight, text, color);
 }
 
-void drawCell(PictureCanvas& canvas, const PixelRect& cell, int color) {
-  canvas.fill(cell, color);
-}
-
 void drawNumbers(PictureCanvas& canvas) {
   for (int n = table_layout::kLowestBoardNumber; n <= table_layout::kHighestBoardNumber; ++n) {
     const bool red = table_layout::isRedNumber(n);
     const PixelRect cell = numberCell(n);
-    drawCell(canvas, cell, red ? kRedCellColor : kBlackCellColor);
+    canvas.fill(cell, red ? kRedCellColor : kBlackCellColor);
     labelRightOfMarker(canvas, cell, table_layout::numberMarker(n), std::to_string(n),
                        red ? kOnRedColor : kOnPlainColor);
   }
-  drawCell(canvas, kZeroCell, kPlainCellColor);
+  canvas.fill(kZeroCell, kPlainCellColor);
   labelRightOfMarker(canvas, kZeroCell, table_layout::kZeroMarker, "0", kZeroDigitColor);
-  drawCell(canvas, kDoubleZeroCell, kPlainCellColor);
+  canvas.fill(kDoubleZeroCell, kPlainCellColor);
   labelRightOfMarker(canvas, kDoubleZeroCell, table_layout::kDoubleZeroMarker, "00",
                      kZeroDigitColor);
 }
@@ -73,7 +69,7 @@ void drawOutsideBets(PictureCanvas& canvas) {
     const PixelRect& cell = kOutsideCells[i];
     const PixelPoint marker = table_layout::kOutsideMarkers[i];
     const bool red = static_cast<int>(i) + 1 == kRedBetIndex;
-    drawCell(canvas, cell, red ? kRedCellColor : kPlainCellColor);
+    canvas.fill(cell, red ? kRedCellColor : kPlainCellColor);
     const int color = red ? kOnRedColor : kOnPlainColor;
     const std::string_view text = kOutsideLabels[i];
     switch (kOutsidePlaces[i]) {
