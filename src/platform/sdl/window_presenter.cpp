@@ -1,6 +1,10 @@
 // Drawing the screen into the window.
 #include "platform/sdl/window_presenter.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "platform/screen_colors.h"
 #include "platform/screen_render.h"
 #include "platform/sdl/window_geometry.h"
@@ -12,6 +16,7 @@ constexpr int kTextModeCursorColor = 7;
 constexpr int kGraphicsTextColor = 3;
 constexpr std::uint8_t kFirstBlinkingForeground = 16;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::array<std::string_view, 2> kInvisibleVideoDrivers{"offscreen", "dummy"};
 
 std::uint32_t argb(Rgb c) {
   constexpr int kRedShift = 16;
@@ -45,6 +50,11 @@ bool screenBlinks(const ScreenServices& screen) {
 
 WindowPresenter::WindowPresenter() {
   if (!video_.ok()) throw NoDisplay("no display (" + sdlError() + ")");
+  // SDL falls back on drivers that draw into memory only; a player would see nothing there.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  for (const std::string_view invisible : kInvisibleVideoDrivers)
+    if (driver == invisible)
+      throw NoDisplay("no display (only the " + std::string(driver) + " video driver)");
   // Sharp pixels: the screen is scaled by whole source pixels, never smoothed.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   const PixelSize size = initialWindowSize(desktopSize());
