@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -59,14 +60,12 @@ class ScratchDirectory {
 // A picture file: the 7-byte header with `length`, then `data`.
 inline std::vector<std::uint8_t> pictureFile(const std::vector<std::uint8_t>& data,
                                              std::size_t length) {
-  std::vector<std::uint8_t> bytes = {0xFD,
-                                     0,
-                                     0,
-                                     0,
-                                     0,
-                                     static_cast<std::uint8_t>(length & 0xFF),
-                                     static_cast<std::uint8_t>(length >> 8)};
-  bytes.insert(bytes.end(), data.begin(), data.end());
+  // Sized once and filled in place: growing it by insert trips a false bounds warning at -O2.
+  std::vector<std::uint8_t> bytes(7 + data.size(), 0);
+  bytes[0] = 0xFD;
+  bytes[5] = static_cast<std::uint8_t>(length & 0xFF);
+  bytes[6] = static_cast<std::uint8_t>(length >> 8);
+  std::copy(data.begin(), data.end(), bytes.begin() + 7);
   return bytes;
 }
 inline std::vector<std::uint8_t> pictureFile(const std::vector<std::uint8_t>& data) {
@@ -76,12 +75,13 @@ inline std::vector<std::uint8_t> pictureFile(const std::vector<std::uint8_t>& da
 // A record `width_px` x `height_px` of one colour.
 inline std::vector<std::uint8_t> solidRecord(int width_px, int height_px, int color) {
   const int width_bits = width_px * 2;
-  std::vector<std::uint8_t> record = {
-      static_cast<std::uint8_t>(width_bits & 0xFF), static_cast<std::uint8_t>(width_bits >> 8),
-      static_cast<std::uint8_t>(height_px & 0xFF), static_cast<std::uint8_t>(height_px >> 8)};
   const std::size_t row_bytes = static_cast<std::size_t>((width_bits + 7) / 8);
   const auto byte = static_cast<std::uint8_t>(color * 0x55);
-  record.insert(record.end(), row_bytes * static_cast<std::size_t>(height_px), byte);
+  std::vector<std::uint8_t> record(4 + row_bytes * static_cast<std::size_t>(height_px), byte);
+  record[0] = static_cast<std::uint8_t>(width_bits & 0xFF);
+  record[1] = static_cast<std::uint8_t>(width_bits >> 8);
+  record[2] = static_cast<std::uint8_t>(height_px & 0xFF);
+  record[3] = static_cast<std::uint8_t>(height_px >> 8);
   return record;
 }
 
