@@ -1,0 +1,99 @@
+// Replays, through the fuzz targets' own drivers, every input a fuzzing run once found a fault
+// with (fuzz/regressions/<target>/) and the targets' seed inputs (fuzz/seeds/<target>/), among
+// them the picture files at the edges of what the loader must refuse: each must come out sound.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../fuzz/fuzz_drivers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Input {
+  fs::path path;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<Input> inputsOf(const std::string& target) {
+  std::vector<Input> inputs;
+  for (const char* kind : {"regressions", "seeds"}) {
+    const fs::path dir = fs::path(QUORVA_SOURCE_DIR) / "fuzz" / kind / target;
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      inputs.push_back({entry.path(), {std::istreambuf_iterator<char>(in), {}}});
+    }
+  }
+  return inputs;
+}
+
+std::string_view asText(const Input& input) {
+  return {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()};
+}
+
+class ScratchDir {
+ public:
+  ScratchDir()
+      : path_(fs::temp_directory_path() / ("quorva-fuzz-replay-" + std::to_string(::getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(FuzzRegressions, PictureFilesAreLoadedOrRefusedSoundly) {
+  const auto inputs = inputsOf("picture_files");
+  ASSERT_FALSE(inputs.empty());
+  const ScratchDir scratch;
+  for (const Input& input : inputs) {
+    const auto outcome = fuzz_drivers::runPictureFiles(input.bytes, scratch.path());
+    EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+  }
+}
+
+TEST(FuzzRegressions, MusicStringsKeepSettingsAndEntriesInRange) {
+  const auto inputs = inputsOf("music_string");
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& input : inputs) {
+    const auto outcome = fuzz_drivers::runMusicString(asText(input));
+    EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+  }
+}
+
+TEST(FuzzRegressions, NumericValuesAreFiniteAndBlindToBlanksAndTrailingText) {
+  const auto inputs = inputsOf("numeric_value");
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& input : inputs) {
+    const auto outcome = fuzz_drivers::runNumericValue(asText(input));
+    EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+  }
+}
+
+TEST(FuzzRegressions, LineEntryKeepsItsLimitAndCursor) {
+  const auto inputs = inputsOf("read_line");
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& input : inputs) {
+    const auto outcome = fuzz_drivers::runReadLine(input.bytes);
+    EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+  }
+}
+
+TEST(FuzzRegressions, GamesOnRandomKeysEndOrRunOutOfKeysOnly) {
+  const auto inputs = inputsOf("game_keys");
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& input : inputs) {
+    const auto outcome = fuzz_drivers::runGameKeys(input.bytes, QUORVA_BUILD_DIR);
+    EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+  }
+}
+
+}  // namespace
