@@ -34,6 +34,11 @@ SPIN_TUNE = [(880, 211), (1175, 211), (1397, 211), (1319, 211), (1175, 211), (13
              (1175, 211), (1319, 211), (1175, 211), (932, 211), (1047, 211), (880, 406)]
 
 
+# SDL settings passed through to the game, to compare renderers (e.g. SDL_RENDER_DRIVER=software
+# with SDL_FRAMEBUFFER_ACCELERATION=0 draws without any GL driver).
+CHOSEN_BY_CALLER = ("SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION")
+
+
 class Failure(Exception):
     pass
 
@@ -64,17 +69,23 @@ class VirtualX:
 class Game:
     """One run of build/roulette in the build directory, with its sound recorded to a file."""
 
-    def __init__(self, build_dir, x, work_dir, name, cwd=None, with_display=True):
+    def __init__(self, build_dir, x, work_dir, name, cwd=None, with_display=True,
+                 with_sound_device=True):
         self.x = x
         self.audio_file = os.path.join(work_dir, name + "-audio.raw")
         self.stderr_path = os.path.join(work_dir, name + "-stderr.txt")
-        env = {k: v for k, v in os.environ.items() if not k.startswith("SDL_")}
+        # SDL's settings from outside could change what is tested; the renderer may be chosen.
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith("SDL_") or k in CHOSEN_BY_CALLER}
         env.pop("DISPLAY", None)
         env.pop("WAYLAND_DISPLAY", None)
         if with_display:
             env["DISPLAY"] = x.name
-        env["SDL_AUDIODRIVER"] = "disk"
-        env["SDL_DISKAUDIOFILE"] = self.audio_file
+        if with_sound_device:
+            env["SDL_AUDIODRIVER"] = "disk"
+            env["SDL_DISKAUDIOFILE"] = self.audio_file
+        else:
+            env["SDL_AUDIODRIVER"] = "none"  # no such driver: the game plays silently
         self.stderr = open(self.stderr_path, "w")
         self.started_at = time.monotonic()
         self.process = subprocess.Popen([os.path.join(build_dir, "roulette")],

@@ -1,11 +1,13 @@
-"""Talks to the X server the way a window manager and a screenshot tool would: finds the game's
-window, captures what it shows, and asks it to close. Only the C library of X is used (ctypes),
-so nothing beyond the X libraries the game itself needs has to be installed."""
+"""Talks to the X server the way a window manager, a screenshot tool and a keyboard would: lists
+the windows, captures what they show, presses keys and asks a window to close. Only the C
+libraries of X are used (ctypes): libX11, and libXtst, which xdotool brings."""
 
 import ctypes
 import ctypes.util
 
 _x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+
+_xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
 
 _ALL_PLANES = ctypes.c_ulong(-1 & 0xFFFFFFFFFFFFFFFF)
 _Z_PIXMAP = 2
@@ -72,7 +74,19 @@ _x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 _x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                             ctypes.POINTER(_XEvent)]
 _x11.XFlush.argtypes = [ctypes.c_void_p]
+_x11.XStringToKeysym.restype = ctypes.c_ulong
+_x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+_x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+_x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+
+# Windows come and go while they are looked at (SDL opens and closes probing windows at start):
+# the default handler would end the process on the first such error; calls report failure instead.
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+_x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+_x11.XSetErrorHandler(ctypes.cast(_ERROR_HANDLER, ctypes.c_void_p))
 
 
 class Capture:
@@ -117,7 +131,10 @@ class Display:
             title = ""
             if _x11.XFetchName(self._display, window, ctypes.byref(name)) and name.value:
                 title = name.value.decode(errors="replace")
-            x, y, w, h = self.geometry(window)
+            try:
+                x, y, w, h = self.geometry(window)
+            except RuntimeError:
+                continue  # gone meanwhile
             out.append((window, title, x, y, w, h))
         return out
 
@@ -134,7 +151,9 @@ class Display:
     def size(self, window):
         return self.geometry(window)[2:]
 
-    def capture(self, window):
+    def capture_raw(self, window):
+        """The window's pixels as the server holds them: 4 bytes a pixel (blue, green, red,
+        unused), row after row without padding; with the width and height."""
         width, height = self.size(window)
         image = _x11.XGetImage(self._display, window, 0, 0, width, height, _ALL_PLANES, _Z_PIXMAP)
         if not image:
@@ -144,16 +163,25 @@ class Display:
             if img.bits_per_pixel != 32:
                 raise RuntimeError("expected a 32-bit visual, got %d bits" % img.bits_per_pixel)
             raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
-            stride = img.bytes_per_line
-            pixels = []
-            for y in range(img.height):
-                row = raw[y * stride: y * stride + img.width * 4]
-                # Little-endian 24-bit true colour: blue, green, red, unused.
-                pixels.extend(zip(row[2::4], row[1::4], row[0::4]))
-            return Capture(img.width, img.height, pixels)
+            if img.bytes_per_line != img.width * 4:
+                raw = b"".join(raw[y * img.bytes_per_line: y * img.bytes_per_line + img.width * 4]
+                               for y in range(img.height))
+            return img.width, img.height, raw
         finally:
             _x11.XFree(image.contents.data)
             _x11.XFree(image)
+
+    def capture(self, window):
+        width, height, raw = self.capture_raw(window)
+        # Little-endian 24-bit true colour: blue, green, red, unused.
+        return Capture(width, height, list(zip(raw[2::4], raw[1::4], raw[0::4])))
+
+    def press_key(self, keysym_name):
+        """Presses and releases a key through the X test extension, as xdotool does."""
+        keycode = _x11.XKeysymToKeycode(self._display, _x11.XStringToKeysym(keysym_name.encode()))
+        _xtst.XTestFakeKeyEvent(self._display, keycode, True, 0)
+        _xtst.XTestFakeKeyEvent(self._display, keycode, False, 0)
+        _x11.XFlush(self._display)
 
     def ask_to_close(self, window):
         """What a window manager does when the player clicks the close button."""
