@@ -7,6 +7,10 @@ endif()
 foreach(library quorva_platform quorva_logic quorva_headless)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
 endforeach()
+# Comparison tracing in the per-pixel loops of the screen costs most of a whole game's time and
+# guides no mutation there; edge coverage stays.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/screen_services.cpp
+                            PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/fuzz/*_fuzzer.cpp")
 foreach(src ${FUZZ_SOURCES})
