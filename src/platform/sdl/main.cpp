@@ -1,5 +1,8 @@
 // The game in a window: the screen at 4:3, the keyboard and the speaker through SDL.
+#include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "game/game.h"
 #include "platform/music_player.h"
@@ -42,7 +45,9 @@ int main() {
   } catch (const ProgramExit& exit) {
     screen.setObserver(nullptr);
     return exit.status;
-  } catch (const FatalError& e) {
+  } catch (const std::exception& e) {
+    // A platform failure (FatalError: a picture file missing or broken) or any other failure:
+    // the player sees why in a message box, a terminal on the error output.
     screen.setObserver(nullptr);
     reportFatal(e.what(), host->window());
     return 1;
