@@ -27,6 +27,8 @@ SETTLEMENT_FIGURES = cells(15, 19, 3, 17)
 ANY_KEY_ROW = cells(23, 23, 3, 17)
 BLINKING_NOTICE_ROWS = cells(16, 19, 1, 80)
 SCREEN_TIMEOUT_S = 45
+# No instructions, 73 steps through the colour schemes and accept, music on.
+OPENING = "n" + "n" * 73 + "am"
 SAMPLE_RATE_HZ = 48000
 TICK_S = 2048 / 1193180
 # The spin tune: the first phrase after its rest, then the second phrase (hertz, ticks).
@@ -106,12 +108,12 @@ class Game:
             time.sleep(0.05)
         raise Failure("no window titled %r appeared" % WINDOW_TITLE)
 
-    def type(self, text):
+    def type(self, text, delay_ms=60):
         """Types like a player: each character a key press, a line feed the Enter key."""
         pieces = text.split("\n")
         for i, piece in enumerate(pieces):
             if piece:
-                xdotool(self.x, "type", "--delay", "60", piece)
+                xdotool(self.x, "type", "--delay", str(delay_ms), piece)
             if i + 1 < len(pieces):
                 xdotool(self.x, "key", "Return")
 
@@ -334,25 +336,26 @@ def play_and_quit(build_dir, x, work_dir, script):
     game = Game(build_dir, x, work_dir, "play")
     try:
         game.find_window()
-        # Typed while the opening spin runs: the keys wait in the type-ahead buffer.
-        game.type("nam")
-        at_bet = script.last_screen("nam")
+        # Typed at once while the opening spins run: more keys than the type-ahead buffer holds
+        # wait in order, and every one counts (73 presses of N give background 3, palette 0).
+        game.type(OPENING, delay_ms=5)
+        at_bet = script.last_screen(OPENING)
         show_screen(game, at_bet, [WHEEL_BOX], cursor_allowed=True, label="first-bet")
         check_line_cursor_blinks(game, at_bet, [WHEEL_BOX])
 
         game.type("10\n17\n")
-        another = script.last_screen("nam10\n17\n")
+        another = script.last_screen(OPENING + "10\n17\n")
         show_screen(game, another, [WHEEL_BOX], label="another-bet")
         check_resizing_keeps_the_picture(game, another, [WHEEL_BOX])
 
         game.type("n")
-        show_screen(game, script.last_screen("nam10\n17\nn"), [WHEEL_BOX, SETTLEMENT_FIGURES],
+        show_screen(game, script.last_screen(OPENING + "10\n17\nn"), [WHEEL_BOX, SETTLEMENT_FIGURES],
                     label="play-again")
         game.type("n")
-        show_screen(game, script.last_screen("nam10\n17\nnn"), only=ANY_KEY_ROW,
+        show_screen(game, script.last_screen(OPENING + "10\n17\nnn"), only=ANY_KEY_ROW,
                     label="summary")
         game.key("space")
-        notice = script.last_screen("nam10\n17\nnn ")
+        notice = script.last_screen(OPENING + "10\n17\nnn ")
         show_screen(game, notice, [BLINKING_NOTICE_ROWS], label="closing-notice")
         check_notice_blinks(game, notice)
         game.key("space")
