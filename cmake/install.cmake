@@ -34,6 +34,14 @@ add_custom_command(
   COMMENT "Drawing the desktop icon from the wheel picture")
 add_custom_target(icon ALL DEPENDS ${QUORVA_ICON})
 add_dependencies(icon pictures)
+if(QUORVA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(icon_tests ${CMAKE_SOURCE_DIR}/tools/icon/icon_image_test.cpp
+                            ${CMAKE_SOURCE_DIR}/tools/icon/icon_image.cpp)
+  target_link_libraries(icon_tests PRIVATE quorva_platform GTest::gtest_main)
+  gtest_discover_tests(icon_tests DISCOVERY_TIMEOUT 60)
+endif()
 
 # Manual pages are installed compressed, without a time stamp, as Debian wants them.
 add_custom_command(
