@@ -25,6 +25,7 @@ WHEEL_BOX = Rect(12, 2, 138, 100)
 # Bet, Won and Left depend on the winning number, which the window draws from the clock.
 SETTLEMENT_FIGURES = cells(15, 19, 3, 17)
 ANY_KEY_ROW = cells(23, 23, 3, 17)
+PROMPT_ROW = cells(23, 23, 3, 34)  # "    Hit The Ever Popular Any Key"
 BLINKING_NOTICE_ROWS = cells(16, 19, 1, 80)
 SCREEN_TIMEOUT_S = 45
 # No instructions, 73 steps through the colour schemes and accept, music on.
@@ -367,11 +368,33 @@ def play_and_quit(build_dir, x, work_dir, script):
     check_spin_tune(game.audio_file)
 
 
+def check_prompt_flickers(game, reference):
+    """The any-key prompt is written and erased at every poll: both states must be seen."""
+    width, height, want, _ = reference
+    blank = want[PROMPT_ROW.y0 * width + PROMPT_ROW.x0]  # the prompt starts with blanks
+    rows = [i for i in range(width * height) if PROMPT_ROW.holds(i % width, i // width)]
+    states = set()
+    end = time.monotonic() + 2.0
+    while time.monotonic() < end and len(states) < 2:
+        shown = screen_match.sample(game.x.display.capture(game.window), width, height)
+        if all(shown[i] == want[i] for i in rows):
+            states.add("shown")
+        elif all(shown[i] == blank for i in rows):
+            states.add("erased")
+    if states != {"shown", "erased"}:
+        raise Failure("any-key prompt: did not flicker (saw %s)" % sorted(states))
+
+
 def close_window(build_dir, x, work_dir, script):
+    """The player closes the window while the game is busy redrawing its flickering prompt."""
     game = Game(build_dir, x, work_dir, "close")
     try:
         game.find_window()
         show_screen(game, script.last_screen(""), [WHEEL_BOX], label="welcome")
+        game.type("y")
+        first_page = script.last_screen("y")
+        show_screen(game, first_page, [WHEEL_BOX, PROMPT_ROW], label="first-page")
+        check_prompt_flickers(game, first_page)
         x.display.ask_to_close(game.window)
         closed_at = time.monotonic()
         status = game.wait_exit(5)
