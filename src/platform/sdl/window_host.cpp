@@ -2,11 +2,11 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/pause_timing.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/key_mapping.h"
+#include "platform/sdl/local_clock.h"
 
 namespace {
 
@@ -118,21 +118,7 @@ void WindowHost::waitForEvents(KeyBuffer& keys) {
 }
 
 std::int64_t WindowHost::centisecondsSinceMidnight() {
-  using namespace std::chrono;
-  constexpr std::int64_t kCentisecondsPerSecond = 100;
-  constexpr std::int64_t kSecondsPerMinute = 60;
-  constexpr std::int64_t kSecondsPerHour = 3600;
-  const system_clock::time_point now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto within_second = duration_cast<milliseconds>(now - system_clock::from_time_t(seconds));
-  const std::int64_t second_of_day =
-      local.tm_hour * kSecondsPerHour + local.tm_min * kSecondsPerMinute + local.tm_sec;
-  const std::int64_t hundredths = std::clamp<std::int64_t>(
-      duration_cast<duration<std::int64_t, std::centi>>(within_second).count(), 0,
-      kCentisecondsPerSecond - 1);
-  return second_of_day * kCentisecondsPerSecond + hundredths;
+  return centisecondsSinceLocalMidnight(std::chrono::system_clock::now());
 }
 
 void WindowHost::pause(int counts) {
