@@ -33,11 +33,13 @@ WindowHost::WindowHost(ScreenServices& screen)
 bool WindowHost::framePending(Clock::time_point now) const {
   if (redraw_needed_ || screen_.changedSincePresented()) return true;
   if (!sameCell(screen_.lineCursor(), shown_line_cursor_)) return true;
-  return screenBlinks(screen_) && blinkVisible(now - opened_at_) != shown_blink_visible_;
+  return screenBlinks(screen_) && blinkVisible(now - blink_epoch_) != shown_blink_visible_;
 }
 
 void WindowHost::presentNow(Clock::time_point now) {
-  const bool blink_visible = blinkVisible(now - opened_at_);
+  // A cursor that moved starts its blink shown, so that it is seen at once while typing.
+  if (!sameCell(screen_.lineCursor(), shown_line_cursor_)) blink_epoch_ = now;
+  const bool blink_visible = blinkVisible(now - blink_epoch_);
   presenter_.present(screen_, blink_visible);
   screen_.markPresented();
   redraw_needed_ = false;
@@ -110,9 +112,9 @@ void WindowHost::waitForEvents(KeyBuffer& keys) {
   pump();
   if (!keys.empty()) return;
   const Clock::time_point now = Clock::now();
-  const present_timing::WaitSituation situation{framePending(now), next_present_slot_ - now,
-                                                screenBlinks(screen_),
-                                                present_timing::untilBlinkChange(now - opened_at_)};
+  const present_timing::WaitSituation situation{
+      framePending(now), next_present_slot_ - now, screenBlinks(screen_),
+      present_timing::untilBlinkChange(now - blink_epoch_)};
   waitForEvent(present_timing::waitTimeout(situation));
   pump();
 }

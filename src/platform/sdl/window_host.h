@@ -53,7 +53,7 @@ class WindowHost : public SystemHost, public ScreenObserver {
   WindowPresenter presenter_;
   KeyOverflow overflow_;
   KeyBuffer* keys_ = nullptr;
-  const Clock::time_point opened_at_ = Clock::now();
+  Clock::time_point blink_epoch_ = Clock::now();  // blinking starts shown from here
   Clock::duration refresh_interval_{};
   Clock::time_point next_present_slot_{};
   bool redraw_needed_ = true;  // the window was exposed, resized or switched to full screen
