@@ -57,6 +57,11 @@ WindowPresenter::WindowPresenter() {
       throw NoDisplay("no display (only the " + std::string(driver) + " video driver)");
   // Sharp pixels: the screen is scaled by whole source pixels, never smoothed.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 320 x 200 picture shown a few times a second needs no GPU: drawing it in memory costs less
+  // CPU, memory and latency than waking a GL driver, above all a software one. The player's own
+  // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION setting still wins.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const PixelSize size = initialWindowSize(desktopSize());
   window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                  size.height, SDL_WINDOW_RESIZABLE));
