@@ -11,6 +11,7 @@
 
 #include "platform/music_player.h"
 #include "platform/music_string.h"
+#include "platform/partial_amplitude.h"
 #include "platform/square_synth.h"
 #include "platform/virtual_clock.h"
 #include "platform/virtual_speaker.h"
@@ -136,18 +137,8 @@ void printSpeed() {
   std::printf("\n");
 }
 
-// Goertzel amplitude of a whole-hertz partial over exactly one second from `from`.
 double partialAmplitude(const std::vector<std::int16_t>& x, std::size_t from, int hz) {
-  const double w = 2.0 * std::numbers::pi * hz / kRate;
-  const double coeff = 2.0 * std::cos(w);
-  double s1 = 0.0;
-  double s2 = 0.0;
-  for (std::size_t n = from; n < from + kRate; ++n) {
-    const double s0 = x[n] + coeff * s1 - s2;
-    s2 = s1;
-    s1 = s0;
-  }
-  return 2.0 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coeff * s1 * s2)) / kRate;
+  return ::partialAmplitude(x, from, hz, kRate);
 }
 
 // The strongest aliased partial against the fundamental, in dB, from a steady second of the tone.

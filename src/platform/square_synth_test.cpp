@@ -10,6 +10,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/partial_amplitude.h"
+
 namespace {
 
 constexpr int kRate = 48000;
@@ -22,19 +24,8 @@ ScheduledTone restAt(std::int64_t start, std::uint32_t ticks) {
   return {start, {ToneKind::Rest, 0, ticks}};
 }
 
-// The amplitude of the partial at a whole number of hertz over exactly one second of samples.
 double partialAmplitude(const std::vector<std::int16_t>& x, std::size_t from, int hz) {
-  const double w = 2.0 * std::numbers::pi * hz / kRate;
-  const double coeff = 2.0 * std::cos(w);
-  double s1 = 0.0;
-  double s2 = 0.0;
-  for (std::size_t n = from; n < from + kRate; ++n) {
-    const double s0 = x[n] + coeff * s1 - s2;
-    s2 = s1;
-    s1 = s0;
-  }
-  const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-  return 2.0 * std::sqrt(std::max(0.0, power)) / kRate;
+  return ::partialAmplitude(x, from, hz, kRate);
 }
 
 TEST(SynthClock, TicksMeetSamplesWithoutDriftOverAWholeGame) {
