@@ -60,8 +60,8 @@ std::string firstToneEvent(const script::Run& run) {
 
 TEST(RoundCycle, WithMusicOffNoTunePlays) {
   // No music, a bet of 10 on 17, then decline Play Again: the game ends.
-  const script::Run run = script::run(std::string(script::kQuickOpening) + "10\n17\nnn<Enter>",
-                                      "17");
+  const script::Run run =
+      script::run(std::string(script::kQuickOpening) + "10\n17\nnn<Enter>", "17");
   EXPECT_EQ(firstToneEvent(run), "");
 }
 

@@ -67,7 +67,8 @@ TEST(ScriptCli, KeysFromStandardInputAndPathsRelativeToTheCaller) {
   fs::create_directories(dir);
   const std::string command = "cd " + dir.string() + " && printf 'nx' | " +
                               std::string(QUORVA_BUILD_DIR) + "/roulette-script --dir " +
-                              QUORVA_BUILD_DIR + " --keys - --events ev.txt --screens shots 2>/dev/null";
+                              QUORVA_BUILD_DIR +
+                              " --keys - --events ev.txt --screens shots 2>/dev/null";
   const int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 3);
   const std::string events = script::readFile(dir / "ev.txt");

@@ -60,7 +60,8 @@ inline std::string row(const std::string& screen, int row_number) {
 inline std::string cells(const std::string& screen, int row_number, int first, int last) {
   const std::string line = row(screen, row_number);
   if (static_cast<int>(line.size()) < first) return {};
-  return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+  return line.substr(static_cast<std::size_t>(first - 1),
+                     static_cast<std::size_t>(last - first + 1));
 }
 
 struct Options {
@@ -74,8 +75,8 @@ inline Run run(const Options& options) {
   namespace fs = std::filesystem;
   static int counter = 0;
   Run result;
-  result.work_dir = fs::temp_directory_path() /
-                    ("quorva-script-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  result.work_dir = fs::temp_directory_path() / ("quorva-script-" + std::to_string(::getpid()) +
+                                                 "-" + std::to_string(++counter));
   fs::remove_all(result.work_dir);
   fs::create_directories(result.work_dir / "screens");
   result.screens_dir = result.work_dir / "screens";
@@ -84,13 +85,16 @@ inline Run run(const Options& options) {
   const fs::path events_file = result.work_dir / "events.txt";
   const fs::path stderr_file = result.work_dir / "stderr.txt";
 
-  std::vector<std::string> args = {std::string(QUORVA_BUILD_DIR) + "/roulette-script",
-                                   "--dir",
-                                   options.dir.empty() ? std::string(QUORVA_BUILD_DIR)
-                                                       : options.dir.string(),
-                                   "--keys", keys_file.string(),
-                                   "--screens", result.screens_dir.string(),
-                                   "--events", events_file.string()};
+  std::vector<std::string> args = {
+      std::string(QUORVA_BUILD_DIR) + "/roulette-script",
+      "--dir",
+      options.dir.empty() ? std::string(QUORVA_BUILD_DIR) : options.dir.string(),
+      "--keys",
+      keys_file.string(),
+      "--screens",
+      result.screens_dir.string(),
+      "--events",
+      events_file.string()};
   if (!options.numbers.empty()) {
     args.push_back("--numbers");
     args.push_back(options.numbers);

@@ -9,7 +9,16 @@
 
 // Outside bets, indexed 1 to 10 in this order.
 enum class OutsideBet : int {
-  Black = 1, Red, Odd, Even, First12, Second12, Third12, Column1, Column2, Column3,
+  Black = 1,
+  Red,
+  Odd,
+  Even,
+  First12,
+  Second12,
+  Third12,
+  Column1,
+  Column2,
+  Column3,
 };
 
 inline constexpr Amount kStartingMoney = 200;

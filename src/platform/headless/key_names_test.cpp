@@ -15,7 +15,7 @@ TEST(KeyNames, KeysFileCharactersAndNames) {
   const auto keys = parseKeysText("a1\r\n<Up><lt><F10><Ctrl-C><Space><Enter>", error);
   ASSERT_TRUE(error.empty()) << error;
   const std::vector<Key> expected = {
-      "a", "1", "\r", keys::special(keys::Scan::Up), "<", keys::special(keys::Scan::F10),
+      "a",    "1", "\r", keys::special(keys::Scan::Up), "<", keys::special(keys::Scan::F10),
       "\x03", " ", "\r"};
   EXPECT_EQ(keys, expected);
 }

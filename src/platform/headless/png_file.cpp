@@ -36,8 +36,8 @@ void writePngFile(const std::filesystem::path& path, const IndexedImage& image) 
   png_write_info(png, info);
   for (int y = 0; y < image.height; ++y) {
     // libpng takes a non-const row pointer but only reads from it.
-    auto* row = const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) *
-                                                                static_cast<std::size_t>(image.width));
+    auto* row = const_cast<png_bytep>(
+        image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width));
     png_write_row(png, row);
   }
   png_write_end(png, nullptr);

@@ -29,8 +29,8 @@ void ScriptSystemHost::keyTaken(const Key& key) {
 }
 
 std::int64_t ScriptSystemHost::centisecondsSinceMidnight() {
-  const std::int64_t centis = clock_.now_ticks * tone_time::kTickNumerator * 100 /
-                              tone_time::kTickDenominator;
+  const std::int64_t centis =
+      clock_.now_ticks * tone_time::kTickNumerator * 100 / tone_time::kTickDenominator;
   return centis % kCentisecondsPerDay;
 }
 
@@ -41,9 +41,13 @@ void ScriptSystemHost::pause(int counts) {
 ScriptSpeakerHost::ScriptSpeakerHost(VirtualClock& clock, EventLog& events)
     : speaker_(clock), events_(events) {}
 
-std::int64_t ScriptSpeakerHost::nowTicks() { return speaker_.nowTicks(); }
+std::int64_t ScriptSpeakerHost::nowTicks() {
+  return speaker_.nowTicks();
+}
 
-void ScriptSpeakerHost::waitUntilTick(std::int64_t tick) { speaker_.waitUntilTick(tick); }
+void ScriptSpeakerHost::waitUntilTick(std::int64_t tick) {
+  speaker_.waitUntilTick(tick);
+}
 
 void ScriptSpeakerHost::sound(const ScheduledTone& tone) {
   speaker_.sound(tone);

@@ -30,8 +30,8 @@ std::vector<int> parseNumbersList(std::string_view list, std::string& error) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = list.find(',', start);
-    const std::string_view item =
-        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    const std::string_view item = list.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const auto number = parseWinningNumber(item);
     if (!number) {
       error = "bad winning number in --numbers: '" + std::string(item) + "'";
@@ -51,11 +51,16 @@ std::optional<ScriptOptions> parseScriptOptions(const std::vector<std::string>& 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     std::string* target = nullptr;
-    if (flag == "--dir") target = &options.dir;
-    else if (flag == "--keys") target = &options.keys_file;
-    else if (flag == "--screens") target = &options.screens_dir;
-    else if (flag == "--events") target = &options.events_file;
-    else if (flag == "--wav") target = &options.wav_file;
+    if (flag == "--dir")
+      target = &options.dir;
+    else if (flag == "--keys")
+      target = &options.keys_file;
+    else if (flag == "--screens")
+      target = &options.screens_dir;
+    else if (flag == "--events")
+      target = &options.events_file;
+    else if (flag == "--wav")
+      target = &options.wav_file;
     else if (flag != "--numbers") {
       error = "unknown argument: " + flag;
       return std::nullopt;

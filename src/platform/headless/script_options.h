@@ -7,12 +7,12 @@
 #include <vector>
 
 struct ScriptOptions {
-  std::string dir;          // where the game runs; empty: the current directory
-  std::string keys_file;    // "-" for standard input; empty: no keys
-  std::vector<int> numbers; // rigged winning numbers, 1..38 (37 is 0, 38 is 00)
-  std::string screens_dir;  // empty: no snapshots
-  std::string events_file;  // empty: no event log
-  std::string wav_file;     // empty: no sound file
+  std::string dir;           // where the game runs; empty: the current directory
+  std::string keys_file;     // "-" for standard input; empty: no keys
+  std::vector<int> numbers;  // rigged winning numbers, 1..38 (37 is 0, 38 is 00)
+  std::string screens_dir;   // empty: no snapshots
+  std::string events_file;   // empty: no event log
+  std::string wav_file;      // empty: no sound file
 };
 
 // A winning number as the player says it ("1".."36", "0", "00") as its index 1..38.

@@ -7,9 +7,8 @@ namespace {
 
 TEST(ScriptOptions, WinningNumbersAsThePlayerSaysThem) {
   const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-      {"1", 1},   {"17", 17}, {"36", 36},          {"0", 37},           {"00", 38},
-      {"37", {}}, {"07", {}}, {"000", {}},         {"", {}},            {"-1", {}},
-      {"1a", {}}, {" 1", {}}, {"99999999999", {}},
+      {"1", 1},    {"17", 17}, {"36", 36}, {"0", 37},  {"00", 38}, {"37", {}},          {"07", {}},
+      {"000", {}}, {"", {}},   {"-1", {}}, {"1a", {}}, {" 1", {}}, {"99999999999", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(parseWinningNumber(text), expected) << text;
 }
@@ -26,10 +25,9 @@ TEST(ScriptOptions, NumbersListNamesTheBadItem) {
 
 TEST(ScriptOptions, FlagsAndTheirValues) {
   std::string error;
-  const auto options = parseScriptOptions(
-      {"--dir", "d", "--keys", "-", "--numbers", "5", "--screens", "s", "--events", "e", "--wav",
-       "w.wav"},
-      error);
+  const auto options = parseScriptOptions({"--dir", "d", "--keys", "-", "--numbers", "5",
+                                           "--screens", "s", "--events", "e", "--wav", "w.wav"},
+                                          error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->dir, "d");
   EXPECT_EQ(options->keys_file, "-");

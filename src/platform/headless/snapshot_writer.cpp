@@ -9,8 +9,7 @@
 #include "platform/headless/png_file.h"
 #include "platform/screen_render.h"
 
-SnapshotWriter::SnapshotWriter(std::filesystem::path directory)
-    : directory_(std::move(directory)) {
+SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
   if (!directory_.empty()) std::filesystem::create_directories(directory_);
 }
 
