@@ -129,31 +129,22 @@ TEST(BettingRound, FiguresWiderThanTheirFieldsStayExact) {
 }
 
 TEST(BettingRound, TheHouseLimitKeepsTheBankrollWithinItsMark) {
-  // Eight rounds staking everything on 17, which comes up every time: 200 x 36^8 dollars. The
-  // offers to let it ride are declined, so each round stakes the whole bankroll afresh.
-  std::string keys = opening("");
-  long long money = 200;
-  for (int round = 1; round <= 8; ++round) {
-    if (round > 1) keys += "n";
-    keys += std::to_string(money) + "\n17\ny";
-    money *= 36;
-  }
-  ASSERT_EQ(money, 564221981491200LL);
-  // No offer to let the last stake ride: if it won again the bankroll would pass 10^15. Then the
-  // whole bankroll, and one dollar more than the house takes, are "Too Much"; the most it takes
-  // leaves 10^15 - 30 after a win.
-  keys += std::to_string(money) + "\n12450800528823\n12450800528822\n17\nn";
-  const script::Run run = script::run(keys, "17,17,17,17,17,17,17,17,17");
+  // All in on 17 twice, 17 coming up: 200, then 7200, then 259200 dollars; the offers to let it
+  // ride are declined. A stake could now carry the bankroll past 999999: the whole bankroll, and
+  // one dollar more than the house takes, are "Too Much"; the most it takes leaves 999975.
+  const std::string keys = opening("200\n17\nyn7200\n17\nyn259200\n21166\n21165\n17\nny1\n");
+  const script::Run run = script::run(keys, "17,17,17");
   EXPECT_EQ(run.exit_status, 3);
-  const int last_round = run.findScreen("Won %$564221981491200");
-  ASSERT_GE(last_round, 0);
+  const int last_round = run.findScreen("Won %$761940");
+  ASSERT_GE(last_round, 0) << run.lastScreen();
+  EXPECT_EQ(cells(run.screens[static_cast<std::size_t>(last_round)], 19, 4, 16), "Left %$999975");
+  // With the bankroll at the limit no ride is offered, and even one dollar is "Too Much".
   EXPECT_EQ(run.findScreen("Let It Ride?", last_round), -1);
   int too_much_rests = 0;
   for (const std::string& event : run.events) too_much_rests += event.ends_with(" rest 300");
-  EXPECT_EQ(too_much_rests, 2 * 5);
+  EXPECT_EQ(too_much_rests, 3 * 5);
   ASSERT_FALSE(run.screens.empty());
-  EXPECT_EQ(cells(run.lastScreen(), 15, 5, 24), "Bet %$12450800528822");
-  EXPECT_EQ(cells(run.lastScreen(), 19, 4, 25), "Left %$999999999999970");
+  EXPECT_EQ(cells(run.lastScreen(), 15, 6, 14), "Your Bet?");
 }
 
 }  // namespace
