@@ -2,8 +2,9 @@
 // screen to answer whatever the game asks, and after every round (and at every key the game
 // waits for) the bankroll, stake and screen invariants are checked. Prints rounds, seconds,
 // rounds per second and memory; exits 1 when an invariant breaks.
-// Usage: soak [ROUNDS] [SEED] [--bare]   (run in the directory that holds the picture files; an odd
-// SEED plays with music on; --bare runs on a host that records nothing)
+// Usage: soak [ROUNDS] [SEED]   (run in the directory that holds the picture files; an odd SEED
+// plays with music on). The script host keeps no events, sound or snapshots here, so memory shows
+// the game's own.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -352,93 +353,25 @@ std::string checkRound(const GameState& s, Amount money_before, Books& books, bo
   return {};
 }
 
-// ---- A bare host for telling the game's own memory from the script host's logs: the same
-// virtual clock and refilled keys, but nothing recorded.
-
-class BareSystemHost : public SystemHost {
- public:
-  explicit BareSystemHost(VirtualClock& clock) : clock_(clock) {}
-  void setKeyRefill(ScriptSystemHost::KeyRefill refill) { refill_ = std::move(refill); }
-  void pumpEvents(KeyBuffer&) override {}
-  void waitForEvents(KeyBuffer& keys) override {
-    if (refill_ && refill_(keys)) return;
-    throw ScriptEnded{};
-  }
-  void keyTaken(const Key&) override {}
-  std::int64_t centisecondsSinceMidnight() override {
-    constexpr std::int64_t kCentisecondsPerDay = 24LL * 60 * 60 * 100;
-    return clock_.now_ticks * tone_time::kTickNumerator * 100 / tone_time::kTickDenominator %
-           kCentisecondsPerDay;
-  }
-  void pause(int counts) override {
-    if (counts > 0) clock_.now_ticks += pauseTicks(counts);
-  }
-
- private:
-  VirtualClock& clock_;
-  ScriptSystemHost::KeyRefill refill_;
-};
-
-class BareSpeakerHost : public SpeakerHost {
- public:
-  explicit BareSpeakerHost(VirtualClock& clock) : clock_(clock) {}
-  std::int64_t nowTicks() override { return clock_.now_ticks; }
-  void waitUntilTick(std::int64_t tick) override {
-    clock_.now_ticks = std::max(clock_.now_ticks, tick);
-  }
-  void sound(const ScheduledTone&) override {}
-  void silence() override {}
-
- private:
-  VirtualClock& clock_;
-};
-
-// Runs `body` as the script host does, ending on the game's exit, a fatal error or the end of
-// the keys.
-int runBare(Game& game, const std::function<void(Game&)>& body, std::string& error) {
-  try {
-    body(game);
-  } catch (const ProgramExit& exit) {
-    return exit.status;
-  } catch (const ScriptEnded&) {
-    error = "script ended";
-    return kExitScriptEnded;
-  } catch (const FatalError& e) {
-    error = e.what();
-    return kExitFatal;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const bool bare = std::erase(args, "--bare") > 0;
   const long rounds = !args.empty() ? std::atol(args[0].c_str()) : kDefaultRounds;
   const std::uint64_t seed = args.size() > 1 ? std::stoull(args[1]) : kDefaultSeed;
   if (rounds <= 0) {
-    std::cerr << "usage: soak [ROUNDS] [SEED] [--bare]\n";
+    std::cerr << "usage: soak [ROUNDS] [SEED]\n";
     return 2;
   }
 
-  // Both hosts are built; the one not asked for stays idle.
-  ScriptSession session;
-  VirtualClock bare_clock;
-  BareSpeakerHost bare_speaker(bare_clock);
-  MusicPlayer bare_music(bare_speaker);
-  ScreenServices bare_screen;
-  BareSystemHost bare_system_host(bare_clock);
-  SystemServices bare_system(bare_system_host, bare_screen, bare_music);
-  Game bare_game(bare_screen, bare_system, bare_music);
-  Game& game = bare ? bare_game : session.game();
+  ScriptSession session(ScriptRecording{{}, false, false});
+  Game& game = session.game();
 
   SoakPlayer player(game, seed);
   const bool music = seed % 2 == 1;
   player.setMusic(music);
   const auto refill = [&](KeyBuffer& keys) { return player.answer(keys); };
   session.systemHost().setKeyRefill(refill);
-  bare_system_host.setKeyRefill(refill);
 
   long played = 0;
   long peak_start_kb = 0;
@@ -470,13 +403,12 @@ int main(int argc, char** argv) {
   };
   const auto started = std::chrono::steady_clock::now();
   std::string error;
-  const int status = bare ? runBare(game, body, error) : session.run(error, body);
+  const int status = session.run(error, body);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const long rss_end_kb = statusKilobytes("VmRSS");
   const long growth_kb = rss_end_kb - rss_warm_kb;
 
-  std::printf("host               %s\n", bare ? "bare (nothing recorded)" : "script session");
   std::printf("rounds played      %ld\n", played);
   std::printf("broke restarts     %ld\n", player.brokeRestarts());
   std::printf("music              %s\n", music ? "on" : "off");
@@ -486,9 +418,6 @@ int main(int argc, char** argv) {
   std::printf("memory at end      %ld kB resident, %ld kB peak\n", rss_end_kb,
               statusKilobytes("VmHWM"));
   std::printf("growth after %ld rounds of warm-up: %ld kB\n", warm_up_rounds, growth_kb);
-  if (!bare)
-    std::printf("held by the host   %zu event log lines, %zu sound timeline entries\n",
-                session.events().lines().size(), session.soundTimeline().size());
   if (player.failed()) {
     std::printf("INVARIANT BROKEN   %s\n", player.failure().what.c_str());
     return 1;

@@ -2,6 +2,7 @@
 #include "platform/headless/event_log.h"
 
 void EventLog::add(std::int64_t tick, const std::string& text) {
+  if (!kept_) return;
   lines_.push_back(std::to_string(tick) + " " + text);
 }
 

@@ -11,11 +11,15 @@
 
 class EventLog {
  public:
+  // A log that is not kept records nothing, so that long runs keep their memory flat.
+  explicit EventLog(bool kept = true) : kept_(kept) {}
+
   void add(std::int64_t tick, const std::string& text);
   void addTone(const ScheduledTone& tone);
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
+  bool kept_ = true;
   std::vector<std::string> lines_;
 };
 

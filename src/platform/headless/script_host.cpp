@@ -38,8 +38,8 @@ void ScriptSystemHost::pause(int counts) {
   if (counts > 0) clock_.now_ticks += pauseTicks(counts);
 }
 
-ScriptSpeakerHost::ScriptSpeakerHost(VirtualClock& clock, EventLog& events)
-    : speaker_(clock), events_(events) {}
+ScriptSpeakerHost::ScriptSpeakerHost(VirtualClock& clock, EventLog& events, bool keep_sound)
+    : speaker_(clock), events_(events), keep_sound_(keep_sound) {}
 
 std::int64_t ScriptSpeakerHost::nowTicks() {
   return speaker_.nowTicks();
@@ -50,7 +50,7 @@ void ScriptSpeakerHost::waitUntilTick(std::int64_t tick) {
 }
 
 void ScriptSpeakerHost::sound(const ScheduledTone& tone) {
-  speaker_.sound(tone);
+  if (keep_sound_) speaker_.sound(tone);
   events_.addTone(tone);
 }
 

@@ -42,7 +42,8 @@ class ScriptSystemHost : public SystemHost {
 // The virtual speaker, with every entry it is handed entered in the event log.
 class ScriptSpeakerHost : public SpeakerHost {
  public:
-  ScriptSpeakerHost(VirtualClock& clock, EventLog& events);
+  // Without `keep_sound` nothing of what sounds is kept (no sound file wanted).
+  ScriptSpeakerHost(VirtualClock& clock, EventLog& events, bool keep_sound);
 
   std::int64_t nowTicks() override;
   void waitUntilTick(std::int64_t tick) override;
@@ -54,4 +55,5 @@ class ScriptSpeakerHost : public SpeakerHost {
  private:
   VirtualSpeaker speaker_;
   EventLog& events_;
+  bool keep_sound_ = true;
 };

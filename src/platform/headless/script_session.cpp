@@ -26,9 +26,10 @@ std::string readAll(std::istream& in) {
 
 }  // namespace
 
-ScriptSession::ScriptSession(const std::string& screens_dir)
-    : snapshots_(screens_dir),
-      speaker_host_(clock_, events_),
+ScriptSession::ScriptSession(const ScriptRecording& recording)
+    : events_(recording.events),
+      snapshots_(recording.screens_dir),
+      speaker_host_(clock_, events_, recording.sound),
       music_(speaker_host_),
       system_host_(clock_, screen_, events_, snapshots_),
       system_(system_host_, screen_, music_),
@@ -94,7 +95,8 @@ int runScript(const ScriptOptions& options) {
   int status = 0;
   std::unique_ptr<ScriptSession> session;
   try {
-    session = std::make_unique<ScriptSession>(screens_dir);
+    session = std::make_unique<ScriptSession>(
+        ScriptRecording{screens_dir, !events_file.empty(), !wav_file.empty()});
   } catch (const std::exception& e) {
     std::cerr << "roulette-script: " << e.what() << "\n";
     return kExitBadArguments;

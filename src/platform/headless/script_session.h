@@ -20,9 +20,17 @@ inline constexpr int kExitFatal = 1;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitScriptEnded = 3;
 
+// What a scripted run keeps beside the game: snapshots go to a directory, events and sound stay in
+// memory until the run ends. A long run keeps only what it asks for.
+struct ScriptRecording {
+  std::string screens_dir;  // empty: no snapshots
+  bool events = true;
+  bool sound = true;
+};
+
 class ScriptSession {
  public:
-  explicit ScriptSession(const std::string& screens_dir = {});
+  explicit ScriptSession(const ScriptRecording& recording = {});
 
   ScreenServices& screen() { return screen_; }
   SystemServices& system() { return system_; }
