@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_tunes.h"
 #include "platform/music_player.h"
 #include "platform/music_string.h"
 #include "platform/partial_amplitude.h"
@@ -22,11 +23,12 @@ constexpr int kRate = 48000;
 constexpr double kSecondsPerTick =
     static_cast<double>(tone_time::kTickNumerator) / tone_time::kTickDenominator;
 
-constexpr const char* kSpinFirst = "mb o3 ml t170 l4 p6 a o4 dfedfded";
-constexpr const char* kSpinSecond = "mb o3 b- o4 c o3 a....";
-constexpr const char* kFiveRests = "p4 p4 p4 p4 p4";
-constexpr const char* kWin = "mb t 200 l8 abcdbc";
-constexpr const char* kLose = "mb o3 l4 c o1 l2 c";
+// The game's own strings (string literals, so their data ends in a zero).
+constexpr const char* kSpinFirst = game_tunes::kSpinFirstPhrase.data();
+constexpr const char* kSpinSecond = game_tunes::kSpinSecondPhrase.data();
+constexpr const char* kFiveRests = game_tunes::kTooMuchRests.data();
+constexpr const char* kWin = game_tunes::kWin.data();
+constexpr const char* kLose = game_tunes::kLose.data();
 
 double cpuSeconds() {
   timespec ts{};

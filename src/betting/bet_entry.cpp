@@ -8,6 +8,7 @@
 #include "betting/bet_choice.h"
 #include "betting/dialogue.h"
 #include "game/game.h"
+#include "game/game_tunes.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr int kTooMuchFirstRow = 18;
 constexpr int kTooMuchLastRow = 19;
 // Five quarter-note rests: played whatever the music choice, so that with music off they hold the
 // game while "Too Much" is on the screen.
-constexpr std::string_view kTooMuchRests = "p4 p4 p4 p4 p4";
+constexpr std::string_view kTooMuchRests = game_tunes::kTooMuchRests;
 
 constexpr std::array<TextAt, 5> kNumberPrompt = {{
     {15, 7, "Inside"},

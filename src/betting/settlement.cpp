@@ -6,6 +6,7 @@
 #include "betting/dialogue.h"
 #include "betting/payouts.h"
 #include "game/game.h"
+#include "game/game_tunes.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ constexpr FigureLine kWonLine{17, 5, "Won ", 9};
 constexpr FigureLine kLeftLine{19, 4, "Left", 9};
 constexpr std::string_view kFigureFormat = "$$####";
 
-constexpr std::string_view kWinTune = "mb t 200 l8 abcdbc";
-constexpr std::string_view kLoseTune = "mb o3 l4 c o1 l2 c";
+constexpr std::string_view kWinTune = game_tunes::kWin;
+constexpr std::string_view kLoseTune = game_tunes::kLose;
 
 constexpr std::array<TextAt, 2> kPlayAgain = {{
     {22, 3, "  Play Again?"},

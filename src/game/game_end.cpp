@@ -5,12 +5,13 @@
 #include "game/closing_notice.h"
 #include "game/game.h"
 #include "game/game_result.h"
+#include "game/game_tunes.h"
 #include "game/text_lines.h"
 
 namespace {
 
-constexpr std::string_view kWinTune = "mb t 200 l8 abcdbc";
-constexpr std::string_view kLoseTune = "mb o3 l4 c o1 l2 c";
+constexpr std::string_view kWinTune = game_tunes::kWin;
+constexpr std::string_view kLoseTune = game_tunes::kLose;
 
 constexpr int kFinalSpinTurns = 15;
 constexpr int kSummaryPauseCounts = 1000;

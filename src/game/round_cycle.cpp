@@ -3,11 +3,10 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/game_tunes.h"
 
 namespace {
 
-constexpr std::string_view kSpinTuneFirstPhrase = "mb o3 ml t170 l4 p6 a o4 dfedfded";
-constexpr std::string_view kSpinTuneSecondPhrase = "mb o3 b- o4 c o3 a....";
 constexpr int kWideAreaColumn = 3;
 const std::string kWideAreaBlanks(35, ' ');
 
@@ -27,8 +26,8 @@ void clearWideArea(Game& game, int first_row, int last_row) {
 }
 
 void playSpinTune(Game& game) {
-  game.music.playMusic(kSpinTuneFirstPhrase);
-  game.music.playMusic(kSpinTuneSecondPhrase);
+  game.music.playMusic(game_tunes::kSpinFirstPhrase);
+  game.music.playMusic(game_tunes::kSpinSecondPhrase);
 }
 
 void pickWinningNumber(Game& game) {
