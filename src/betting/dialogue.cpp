@@ -1,9 +1,10 @@
 // The moves of every dialogue in the message box.
 #include "betting/dialogue.h"
 
+#include "game/answer_keys.h"
+
 void writeAt(Game& game, const TextAt& at) {
-  game.screen.setTextPosition(at.row, at.column);
-  game.screen.printText(at.text, true);
+  printLineAt(game.screen, at);
 }
 
 void writeAll(Game& game, std::span<const TextAt> texts) {
@@ -15,9 +16,5 @@ void clearWholeMessageBox(Game& game) {
 }
 
 bool askYesNo(Game& game) {
-  for (;;) {
-    const Key key = game.system.pollKey();
-    if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n") return false;
-  }
+  return waitForLetter(game.system, "YN") == 'Y';
 }

@@ -5,17 +5,14 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/text_lines.h"
 
 // The message box spans text rows 15 to 23.
 inline constexpr int kMessageBoxFirstRow = 15;
 inline constexpr int kMessageBoxLastRow = 23;
 
 // A text of the dialogue and the text position it is written at.
-struct TextAt {
-  int row = 0;
-  int column = 0;
-  std::string_view text;
-};
+using TextAt = TextLine;
 
 // A text position where a line entry or a number field starts.
 struct CellAt {
