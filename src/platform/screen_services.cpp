@@ -260,6 +260,16 @@ void ScreenServices::noteTextCellWrite(int row, int column, bool changes) {
   changed_ = true;
 }
 
+namespace {
+
+// The colour a glyph gives the pixel (dx, dy) of its cell: colour 3 on colour 0.
+std::uint8_t glyphPixel(const std::array<std::uint8_t, 8>& rows, int dx, int dy) {
+  const bool set = (rows[static_cast<std::size_t>(dy)] >> (ScreenServices::kCellSize - 1 - dx)) & 1;
+  return set ? kGlyphColor : 0;
+}
+
+}  // namespace
+
 std::size_t ScreenServices::cellIndex(int row, int column) {
   return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
 }
@@ -270,9 +280,9 @@ bool ScreenServices::graphicsCellShows(int row, int column, char ch) const {
   const int top = (row - 1) * kCellSize;
   for (int dy = 0; dy < kCellSize; ++dy) {
     for (int dx = 0; dx < kCellSize; ++dx) {
-      const bool set = (rows[static_cast<std::size_t>(dy)] >> (kCellSize - 1 - dx)) & 1;
-      const int wanted = set ? kGlyphColor : 0;
-      if (frame_[static_cast<std::size_t>((top + dy) * kWidth + left + dx)] != wanted) return false;
+      if (frame_[static_cast<std::size_t>((top + dy) * kWidth + left + dx)] !=
+          glyphPixel(rows, dx, dy))
+        return false;
     }
   }
   return true;
@@ -284,8 +294,7 @@ void ScreenServices::drawGlyphCell(int row, int column, char ch) {
   const int top = (row - 1) * kCellSize;
   for (int dy = 0; dy < kCellSize; ++dy) {
     for (int dx = 0; dx < kCellSize; ++dx) {
-      const bool set = (rows[static_cast<std::size_t>(dy)] >> (kCellSize - 1 - dx)) & 1;
-      frame_[static_cast<std::size_t>((top + dy) * kWidth + left + dx)] = set ? kGlyphColor : 0;
+      frame_[static_cast<std::size_t>((top + dy) * kWidth + left + dx)] = glyphPixel(rows, dx, dy);
     }
   }
 }
