@@ -61,6 +61,10 @@ constexpr std::array kControlKeys{
     ControlKey{SDLK_ESCAPE, keys::kEsc},
 };
 
+// The keys of the PC keyboard beyond F10 that the game's key set has no name for: a wait for any
+// key still takes them.
+constexpr std::uint8_t kF12ScanCode = 134;
+
 constexpr char kFirstPrintable = ' ';
 constexpr char kLastPrintable = '~';
 
@@ -84,6 +88,12 @@ KeyDownMeaning meaningOfKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
     return {keys::ordinary(keys::kBreak), HostCommand::None};
   for (const ControlKey& k : kControlKeys)
     if (k.keycode == keycode) return {keys::ordinary(k.ch), HostCommand::None};
+  // Ctrl with a letter types its control character (Ctrl+A is 1), as a PC keyboard does; the game
+  // only reads it in a wait for any key.
+  if (ctrl && !alt && keycode >= SDLK_a && keycode <= SDLK_z)
+    return {keys::ordinary(static_cast<char>(keycode - SDLK_a + 1)), HostCommand::None};
+  if (keycode == SDLK_F12)
+    return {keys::special(static_cast<Scan>(kF12ScanCode)), HostCommand::None};
   const SDL_Keycode cursor = cursorKeyOfKeypad(keycode, modifiers);
   for (const SpecialKey& k : kSpecialKeys) {
     if (k.keycode != cursor) continue;
