@@ -1,6 +1,7 @@
 // Loading the three picture files and putting them on the screen.
 #include "table/picture_files.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/process_exit.h"
@@ -48,7 +49,10 @@ int wordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
 
 void loadPictureFile(std::string_view name, std::span<std::uint8_t> buffer) {
   std::ifstream in{std::string(name), std::ios::binary};
-  if (!in) fail("File not found", name);
+  // A directory opens as a stream but can never be read as a picture file.
+  std::error_code ignored;
+  if (!in || std::filesystem::is_directory(std::string(name), ignored))
+    fail("File not found", name);
   std::array<std::uint8_t, kFileHeaderBytes> header{};
   in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
   if (static_cast<std::size_t>(in.gcount()) < header.size()) fail("Bad file mode", name);

@@ -66,6 +66,20 @@ TEST(LoadPictureFile, ReadsExactlyTheDeclaredDataOrRefusesTheFile) {
   }
 }
 
+TEST(LoadPictureFile, ADirectoryOfThatNameIsNoFile) {
+  ScratchDirectory dir;
+  std::filesystem::create_directory("x.GRH");
+  std::vector<std::uint8_t> buffer(8, kUntouched);
+  std::string error;
+  try {
+    loadPictureFile("x.GRH", buffer);
+  } catch (const FatalError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "File not found: x.GRH");
+  EXPECT_EQ(buffer[0], kUntouched);
+}
+
 TEST(CheckPictureFit, RefusesPicturesPastTheRightOrBottomEdgeOrPastTheirBuffer) {
   struct FitCase {
     const char* what;
