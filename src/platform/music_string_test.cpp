@@ -44,6 +44,11 @@ struct TuneCase {
   std::vector<ToneEntry> expected;
 };
 
+// Cases show by name in test listings.
+void PrintTo(const TuneCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MusicGameTunes : public testing::TestWithParam<TuneCase> {};
 
 TEST_P(MusicGameTunes, ProduceTheEntriesOfTheirTable) {
