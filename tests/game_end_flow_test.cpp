@@ -17,6 +17,11 @@ struct EndCase {
   std::string amount_line;  // row 17 from column 3, empty for none
 };
 
+// Cases show by name in test listings.
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class GameEndFlow : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(GameEndFlow, SummaryThenClosingNoticeThenExit) {

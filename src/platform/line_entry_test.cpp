@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct EditCase {
   std::string text;
   std::size_t position = 0;
 };
+
+// Cases show by name in test listings.
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LineEditTest : public testing::TestWithParam<EditCase> {};
 
@@ -126,6 +132,10 @@ struct ResultCase {
   std::string line;
   std::optional<std::string> result;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
 
 class LineResultTest : public testing::TestWithParam<ResultCase> {};
 
