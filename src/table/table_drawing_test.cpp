@@ -92,12 +92,15 @@ TEST_F(TableDrawing, RedrawWipesTheRoundButKeepsTheMessageBoxText) {
       [](int, int, int c) { return c == kFillColor; }));
   // The whole board is the picture again, but for the title's frames and text; inside the
   // title frames the board's own pixels show, not the first drawing's fill.
-  const PixelRect board_area{142, 4, 296, 186};
+  // Its bottom rail lies on the board box frame: the redraw puts the frames first, so there the
+  // board shows, where the first drawing shows the frame.
+  const PixelRect board_area{142, 4, 296, kBoardBoxFrame.bottom};
   EXPECT_TRUE(allPixels(screen(), board_area, [&](int x, int y, int color) {
     if (onFrame(x, y, kTitleOuterFrame) || onFrame(x, y, kTitleInnerFrame)) return color == 2;
     if (kTitleCells.contains({x, y})) return true;
     return color == board_.pixelColor(x, y);
   }));
+  EXPECT_NE(screen().pixelColor(220, kBoardBoxFrame.bottom), kFrameColor);
   EXPECT_FALSE(allPixels(screen(), kTitleInside, [&](int x, int y, int color) {
     return kTitleCells.contains({x, y}) || color == 1;
   }));

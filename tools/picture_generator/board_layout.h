@@ -8,8 +8,11 @@
 
 namespace board_layout {
 
-// The picture fills the board box inside its frame, one background pixel from it all round.
-inline constexpr PixelRect kPicture{142, 4, 296, 186};
+// The picture fills the board box inside its frame, one background pixel from it on three sides;
+// its bottom rail lies on the frame's bottom line, so that the two ways of drawing the table show:
+// the first drawing puts the frame over the board (a red edge), the redraw the board over the
+// frame (the board's own rail).
+inline constexpr PixelRect kPicture{142, 4, 296, 188};
 
 // Colour numbers of the board.
 inline constexpr int kFeltColor = 1;

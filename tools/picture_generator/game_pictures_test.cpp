@@ -75,8 +75,10 @@ TEST(GamePictures, FitTheirBuffersAndLieInsideTheirBoxes) {
   const std::vector<std::uint8_t> board_record = drawBoardPicture().record();
   EXPECT_LE(board_record.size(), kBoardImageBytes);
   const PixelRect frame = table_layout::kBoardBoxFrame;
+  // Inside the frame, but for the bottom rail, which lies on the frame's bottom line.
   EXPECT_TRUE(
-      inside(board().area(), {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1}));
+      inside(board().area(), {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom}));
+  EXPECT_EQ(board().area().bottom, frame.bottom);
   for (double turn : {wheel_picture::kAtRestTurnPockets, wheel_picture::kTurnedTurnPockets}) {
     EXPECT_LE(wheel_picture::drawWheelFrame(turn).record().size(), kWheelImageBytes);
     const PixelRect box = table_layout::kWheelBoxFrame;
