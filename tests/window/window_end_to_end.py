@@ -323,10 +323,14 @@ def check_spin_tune(audio_file):
         samples.frombytes(f.read())
     segments = tone_segments(samples)
     found = 0
+    last = len(SPIN_TUNE) - 1
     for start in range(len(segments) - len(SPIN_TUNE) + 1):
         window = segments[start: start + len(SPIN_TUNE)]
-        if all(abs(seg[2] - hz) <= hz * 0.005 and abs(seg[1] - ticks * TICK_S) <= 0.05
-               for seg, (hz, ticks) in zip(window, SPIN_TUNE)):
+        # The closing A runs on into the win tune's opening A when the round's spin ended before
+        # the tune did, and the win tune was queued right behind it: it may only be longer.
+        if all(abs(seg[2] - hz) <= hz * 0.005 and
+               (abs(seg[1] - ticks * TICK_S) <= 0.05 or (k == last and seg[1] > ticks * TICK_S))
+               for k, (seg, (hz, ticks)) in enumerate(zip(window, SPIN_TUNE))):
             found += 1
     # Once after the opening choices, once in the round played.
     if found != 2:
