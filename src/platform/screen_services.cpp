@@ -50,6 +50,34 @@ int littleEndianWord(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return bytes[offset] | (bytes[offset + 1] << kBitsPerByte);
 }
 
+// What a picture record's header says; read only from a record of at least its header's bytes.
+struct PictureShape {
+  int width_bits = 0;
+  int width_px = 0;
+  int height = 0;
+  std::size_t row_bytes = 0;
+  std::size_t bytes_needed = 0;
+};
+
+PictureShape pictureShape(std::span<const std::uint8_t> picture) {
+  PictureShape shape;
+  shape.width_bits = littleEndianWord(picture, 0);
+  shape.height = littleEndianWord(picture, 2);
+  shape.width_px = shape.width_bits / kBitsPerPixel;
+  shape.row_bytes = static_cast<std::size_t>((shape.width_bits + kBitsPerByte - 1) / kBitsPerByte);
+  shape.bytes_needed =
+      kPictureHeaderBytes + shape.row_bytes * static_cast<std::size_t>(shape.height);
+  return shape;
+}
+
+bool liesOnScreen(int x, int y, const PictureShape& shape) {
+  // In a wider type: a far-off x or y must be refused, not wrap around.
+  const long long right = static_cast<long long>(x) + shape.width_px - 1;
+  const long long bottom = static_cast<long long>(y) + shape.height - 1;
+  return x >= 0 && y >= 0 && right <= ScreenServices::kWidth - 1 &&
+         bottom <= ScreenServices::kHeight - 1;
+}
+
 }  // namespace
 
 ScreenServices::ScreenServices() = default;
@@ -181,19 +209,14 @@ void ScreenServices::putPicture(int x, int y, std::span<const std::uint8_t> pict
   if (picture.size() < kPictureHeaderBytes)
     throw FatalError("Picture record of " + std::to_string(picture.size()) +
                      " bytes is shorter than its 4-byte header");
-  const int width_bits = littleEndianWord(picture, 0);
-  const int height = littleEndianWord(picture, 2);
-  const int width_px = width_bits / kBitsPerPixel;
-  // In a wider type: a far-off x or y must be refused, not wrap around.
-  const long long right = static_cast<long long>(x) + width_px - 1;
-  const long long bottom = static_cast<long long>(y) + height - 1;
-  if (x < 0 || y < 0 || right > kWidth - 1 || bottom > kHeight - 1)
-    throw FatalError("Illegal function call");
-  const auto row_bytes = static_cast<std::size_t>((width_bits + kBitsPerByte - 1) / kBitsPerByte);
-  const std::size_t needed = kPictureHeaderBytes + row_bytes * static_cast<std::size_t>(height);
-  if (picture.size() < needed)
-    throw FatalError("Picture record needs " + std::to_string(needed) + " bytes but holds " +
-                     std::to_string(picture.size()));
+  const PictureShape shape = pictureShape(picture);
+  if (!liesOnScreen(x, y, shape)) throw FatalError("Illegal function call");
+  if (picture.size() < shape.bytes_needed)
+    throw FatalError("Picture record needs " + std::to_string(shape.bytes_needed) +
+                     " bytes but holds " + std::to_string(picture.size()));
+  const int width_px = shape.width_px;
+  const int height = shape.height;
+  const std::size_t row_bytes = shape.row_bytes;
   if (observer_ != nullptr) observer_->beforePicturePut(x, y);
   for (int row = 0; row < height; ++row) {
     const std::size_t row_start = kPictureHeaderBytes + row_bytes * static_cast<std::size_t>(row);
@@ -207,6 +230,14 @@ void ScreenServices::putPicture(int x, int y, std::span<const std::uint8_t> pict
     }
   }
   changed_ = true;
+}
+
+PictureFit ScreenServices::pictureFit(int x, int y, std::span<const std::uint8_t> picture) {
+  if (picture.size() < kPictureHeaderBytes) return PictureFit::LargerThanBuffer;
+  const PictureShape shape = pictureShape(picture);
+  if (!liesOnScreen(x, y, shape)) return PictureFit::OffScreen;
+  if (picture.size() < shape.bytes_needed) return PictureFit::LargerThanBuffer;
+  return PictureFit::Fits;
 }
 
 int ScreenServices::pixelColor(int x, int y) const {

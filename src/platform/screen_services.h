@@ -35,6 +35,10 @@ class ScreenObserver {
   virtual void beforePicturePut(int x, int y) = 0;
 };
 
+// Whether a picture record, put with its top-left pixel at a place, lies wholly on the screen
+// and within the bytes that hold it.
+enum class PictureFit { Fits, OffScreen, LargerThanBuffer };
+
 class ScreenServices {
  public:
   static constexpr int kWidth = 320;
@@ -66,6 +70,9 @@ class ScreenServices {
   // Throws FatalError("Illegal function call") when the picture would not lie wholly on the
   // screen, and FatalError naming the shortfall when the record needs more bytes than `picture`.
   void putPicture(int x, int y, std::span<const std::uint8_t> picture, PutMode mode);
+  // The checks putPicture makes, for callers that name the picture in their own message. A record
+  // too short for its width and height is LargerThanBuffer; off the screen is told first.
+  static PictureFit pictureFit(int x, int y, std::span<const std::uint8_t> picture);
   int pixelColor(int x, int y) const;
 
   // Read access for hosts and tests.

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t kFileHeaderBytes = 7;
 constexpr std::size_t kLengthOffset = 5;
-constexpr std::size_t kRecordHeaderBytes = 4;
-constexpr int kBitsPerPixel = 2;
 constexpr int kBitsPerByte = 8;
 
 struct PictureSlot {
@@ -65,23 +63,9 @@ void loadPictureFile(std::string_view name, std::span<std::uint8_t> buffer) {
   if (static_cast<std::size_t>(in.gcount()) < length) fail("Bad file mode", name);
 }
 
-PictureFit checkPictureFit(std::span<const std::uint8_t> buffer, PixelPoint at) {
-  if (buffer.size() < kRecordHeaderBytes) return PictureFit::LargerThanBuffer;
-  const int width_bits = wordAt(buffer, 0);
-  const int height = wordAt(buffer, 2);
-  const int width_px = width_bits / kBitsPerPixel;
-  if (at.x + width_px - 1 > ScreenServices::kWidth - 1 ||
-      at.y + height - 1 > ScreenServices::kHeight - 1)
-    return PictureFit::OffScreen;
-  const auto row_bytes = static_cast<std::size_t>((width_bits + kBitsPerByte - 1) / kBitsPerByte);
-  if (kRecordHeaderBytes + row_bytes * static_cast<std::size_t>(height) > buffer.size())
-    return PictureFit::LargerThanBuffer;
-  return PictureFit::Fits;
-}
-
 void putGamePicture(Game& game, GamePicture picture, PutMode mode) {
   const PictureSlot slot = slotOf(game.state, picture);
-  switch (checkPictureFit(slot.buffer, slot.at)) {
+  switch (ScreenServices::pictureFit(slot.at.x, slot.at.y, slot.buffer)) {
     case PictureFit::OffScreen:
       fail("Illegal function call", slot.file_name);
     case PictureFit::LargerThanBuffer:

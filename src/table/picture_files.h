@@ -18,11 +18,5 @@ enum class GamePicture { Board, WheelAtRest, WheelTurned };
 // the file when the declared length is larger than the buffer.
 void loadPictureFile(std::string_view name, std::span<std::uint8_t> buffer);
 
-enum class PictureFit { Fits, OffScreen, LargerThanBuffer };
-
-// Whether the record held in `buffer`, put with its top left pixel at `at`, lies wholly on the
-// screen and within the buffer.
-PictureFit checkPictureFit(std::span<const std::uint8_t> buffer, PixelPoint at);
-
 // Puts the picture at its fixed place; throws FatalError naming the file when it does not fit.
 void putGamePicture(Game& game, GamePicture picture, PutMode mode);

@@ -80,7 +80,7 @@ TEST(LoadPictureFile, ADirectoryOfThatNameIsNoFile) {
   EXPECT_EQ(buffer[0], kUntouched);
 }
 
-TEST(CheckPictureFit, RefusesPicturesPastTheRightOrBottomEdgeOrPastTheirBuffer) {
+TEST(PictureFit, RefusesPicturesPastTheRightOrBottomEdgeOrPastTheirBuffer) {
   struct FitCase {
     const char* what;
     std::vector<std::uint8_t> buffer;
@@ -102,7 +102,7 @@ TEST(CheckPictureFit, RefusesPicturesPastTheRightOrBottomEdgeOrPastTheirBuffer) 
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(checkPictureFit(c.buffer, c.at), c.fit);
+    EXPECT_EQ(ScreenServices::pictureFit(c.at.x, c.at.y, c.buffer), c.fit);
   }
 }
 
