@@ -5,8 +5,6 @@
 // Usage: soak [ROUNDS] [SEED]   (run in the directory that holds the picture files; an odd SEED
 // plays with music on). The script host keeps no events, sound or snapshots here, so memory shows
 // the game's own.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -23,8 +21,6 @@
 
 #include "game/game.h"
 #include "platform/headless/script_session.h"
-#include "platform/pause_timing.h"
-#include "platform/process_exit.h"
 #include "platform/screen_render.h"
 
 namespace {
