@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kFirstGlyph = 32;
-constexpr int kLastGlyph = 126;
 constexpr std::size_t kGlyphCount = kLastGlyph - kFirstGlyph + 1;
 constexpr std::size_t kGlyphRows = 8;
 constexpr std::size_t kGlyphColumns = 8;
@@ -969,7 +967,6 @@ constexpr std::string_view kArt[kGlyphCount][kGlyphRows] = {
 };
 // clang-format on
 
-using Glyph = std::array<std::uint8_t, kGlyphRows>;
 using GlyphTable = std::array<Glyph, kGlyphCount>;
 
 // Bit 7 is the leftmost pixel, as the screen reads a row.
@@ -1005,8 +1002,7 @@ constexpr GlyphTable kGlyphs = parseArt();
 
 }  // namespace
 
-const std::array<std::uint8_t, 8>& glyph(char ch) {
-  const int code = static_cast<unsigned char>(ch);
-  if (code < kFirstGlyph || code > kLastGlyph) return kGlyphs['?' - kFirstGlyph];
-  return kGlyphs[static_cast<std::size_t>(code - kFirstGlyph)];
+const Glyph& glyph(char ch) {
+  if (!hasGlyph(ch)) return kGlyphs['?' - kFirstGlyph];
+  return kGlyphs[static_cast<std::size_t>(ch - kFirstGlyph)];
 }

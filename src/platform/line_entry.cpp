@@ -1,18 +1,14 @@
 // Editing keys of the line entry and the rule that takes the item from a finished line.
 #include "platform/line_entry.h"
 
+#include "platform/font8x8.h"
+
 namespace {
 
-constexpr char kFirstPrintable = 32;
-constexpr char kLastPrintable = 126;
 constexpr std::size_t kTabStop = 8;
 constexpr char kBlank = ' ';
 constexpr char kQuote = '"';
 constexpr char kComma = ',';
-
-bool isPrintable(char c) {
-  return c >= kFirstPrintable && c <= kLastPrintable;
-}
 
 void enterCharacter(LineEntry& entry, char c, std::size_t max_length) {
   if (entry.overwrite && entry.position < entry.text.size()) {
@@ -73,7 +69,7 @@ LineKeyOutcome applyLineKey(LineEntry& entry, const Key& key, std::size_t max_le
   const char c = key[0];
   if (c == keys::kEnter) return LineKeyOutcome::Entered;
   if (c == keys::kBreak) return LineKeyOutcome::Break;
-  if (isPrintable(c)) {
+  if (hasGlyph(c)) {
     enterCharacter(entry, c, max_length);
   } else if (c == keys::kBackspace) {
     if (entry.position > 0) entry.text.erase(--entry.position, 1);

@@ -14,21 +14,13 @@ constexpr int kTextColorCount = 16;
 constexpr int kBlinkFlag = 16;
 constexpr int kTextBackgroundMask = 7;
 constexpr int kGlyphColor = 3;
-constexpr char kFirstPrintable = 32;
-constexpr char kLastPrintable = 126;
 constexpr char kUnreadableCell = '#';
-
-using Glyph = std::array<std::uint8_t, 8>;
-
-bool glyphPixel(const Glyph& rows, int dx, int dy) {
-  return (rows[static_cast<std::size_t>(dy)] >> (ScreenServices::kCellSize - 1 - dx)) & 1;
-}
 
 // Every printable glyph, keyed by its bit rows, to recognise a cell's character.
 const std::map<Glyph, char>& glyphLookup() {
   static const std::map<Glyph, char> lookup = [] {
     std::map<Glyph, char> table;
-    for (char ch = kFirstPrintable; ch <= kLastPrintable; ++ch) table.emplace(glyph(ch), ch);
+    for (char ch = kFirstGlyph; ch <= kLastGlyph; ++ch) table.emplace(glyph(ch), ch);
     return table;
   }();
   return lookup;
@@ -80,7 +72,7 @@ IndexedImage renderText(const ScreenServices& screen, bool blink_visible) {
       const int top = (row - 1) * ScreenServices::kCellSize;
       for (int dy = 0; dy < ScreenServices::kCellSize; ++dy) {
         for (int dx = 0; dx < ScreenServices::kCellSize; ++dx) {
-          const bool ink = shown && glyphPixel(rows, dx, dy);
+          const bool ink = shown && glyphBit(rows, dx, dy);
           image.pixels[static_cast<std::size_t>((top + dy) * image.width + left + dx)] =
               ink ? foreground : background;
         }
@@ -108,7 +100,7 @@ std::string readTextGrid(const ScreenServices& screen) {
       } else {
         // A character without a glyph shows as '?', and reads back as what is shown.
         const char ch = screen.textCell(row, column).ch;
-        grid += (ch >= kFirstPrintable && ch <= kLastPrintable) ? ch : '?';
+        grid += hasGlyph(ch) ? ch : '?';
       }
     }
     grid += '\n';

@@ -294,9 +294,8 @@ void ScreenServices::noteTextCellWrite(int row, int column, bool changes) {
 namespace {
 
 // The colour a glyph gives the pixel (dx, dy) of its cell: colour 3 on colour 0.
-std::uint8_t glyphPixel(const std::array<std::uint8_t, 8>& rows, int dx, int dy) {
-  const bool set = (rows[static_cast<std::size_t>(dy)] >> (ScreenServices::kCellSize - 1 - dx)) & 1;
-  return set ? kGlyphColor : 0;
+std::uint8_t glyphPixel(const Glyph& rows, int dx, int dy) {
+  return glyphBit(rows, dx, dy) ? kGlyphColor : 0;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/font8x8.h"
+
 namespace {
 
 struct NamedKey {
@@ -92,12 +94,10 @@ std::string keyName(const Key& key) {
     const char ch = key[0];
     if (ch == ' ') return "<Space>";
     if (ch == '<') return "<lt>";
-    if (ch > ' ' && ch < 127) return key;
+    if (hasGlyph(ch)) return key;
   }
   for (const auto& named : namedKeys())
-    if (named.key == key && named.name != "lt" && named.name != "Space") {
-      return "<" + std::string(named.name) + ">";
-    }
+    if (named.key == key) return "<" + std::string(named.name) + ">";
   // A key no name covers (a control character typed in the keys file): its code in hex.
   std::string text = "<0x";
   for (unsigned char byte : key) {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/font8x8.h"
+
 namespace {
 
 using keys::Scan;
@@ -65,9 +67,6 @@ constexpr std::array kControlKeys{
 // key still takes them.
 constexpr std::uint8_t kF12ScanCode = 134;
 
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
-
 SDL_Keycode cursorKeyOfKeypad(SDL_Keycode keycode, std::uint16_t modifiers) {
   if ((modifiers & KMOD_NUM) != 0) return keycode;
   for (const KeypadKey& k : kKeypadCursorKeys)
@@ -106,6 +105,6 @@ KeyDownMeaning meaningOfKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
 std::vector<Key> keysOfText(std::string_view utf8) {
   std::vector<Key> result;
   for (const char c : utf8)
-    if (c >= kFirstPrintable && c <= kLastPrintable) result.push_back(keys::ordinary(c));
+    if (hasGlyph(c)) result.push_back(keys::ordinary(c));
   return result;
 }
