@@ -18,8 +18,6 @@ enum TextColorIndex : int {
   kLightGrey = 7,
 };
 
-constexpr int kTextColorCount = 16;
-
 // Levels 0x00, 0x55, 0xAA and 0xFF, with the display's brown (dark yellow with half the green).
 constexpr std::array<Rgb, kTextColorCount> kTextColors = {{
     {0x00, 0x00, 0x00},  // black
@@ -41,10 +39,10 @@ constexpr std::array<Rgb, kTextColorCount> kTextColors = {{
 }};
 
 // What colour number 0 shows for each background choice.
-constexpr std::array<int, 5> kBackgrounds = {kBlack, kBlue, kGreen, kCyan, kRed};
+constexpr std::array<int, kBackgroundCount> kBackgrounds = {kBlack, kBlue, kGreen, kCyan, kRed};
 
 // Colour numbers 1 to 3 of each palette.
-constexpr std::array<std::array<int, 3>, 2> kPalettes = {{
+constexpr std::array<std::array<int, kGraphicsColorCount - 1>, kPaletteCount> kPalettes = {{
     {kGreen, kRed, kBrown},
     {kCyan, kMagenta, kLightGrey},
 }};

@@ -9,11 +9,7 @@
 
 namespace {
 
-constexpr int kGraphicsColorCount = 4;
-constexpr int kTextColorCount = 16;
-constexpr int kBlinkFlag = 16;
 constexpr int kTextBackgroundMask = 7;
-constexpr int kGlyphColor = 3;
 constexpr char kUnreadableCell = '#';
 
 // Every printable glyph, keyed by its bit rows, to recognise a cell's character.
@@ -33,7 +29,7 @@ char readGraphicsCell(const ScreenServices& screen, int row, int column) {
   for (int dy = 0; dy < ScreenServices::kCellSize; ++dy) {
     for (int dx = 0; dx < ScreenServices::kCellSize; ++dx) {
       const int color = screen.pixelColor(left + dx, top + dy);
-      if (color == kGlyphColor) {
+      if (color == ScreenServices::kGlyphColor) {
         rows[static_cast<std::size_t>(dy)] |=
             static_cast<std::uint8_t>(1u << (ScreenServices::kCellSize - 1 - dx));
       } else if (color != 0) {
@@ -64,7 +60,7 @@ IndexedImage renderText(const ScreenServices& screen, bool blink_visible) {
   for (int row = 1; row <= ScreenServices::kRows; ++row) {
     for (int column = 1; column <= ScreenServices::kTextColumns; ++column) {
       const TextCell& cell = screen.textCell(row, column);
-      const bool shown = blink_visible || cell.foreground < kBlinkFlag;
+      const bool shown = blink_visible || !cell.blinks();
       const auto foreground = static_cast<std::uint8_t>(cell.foreground % kTextColorCount);
       const auto background = static_cast<std::uint8_t>(cell.background & kTextBackgroundMask);
       const Glyph& rows = glyph(cell.ch);

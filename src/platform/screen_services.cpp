@@ -9,13 +9,11 @@
 
 #include "platform/font8x8.h"
 #include "platform/process_exit.h"
+#include "platform/screen_colors.h"
 
 namespace {
 
 constexpr int kColorMask = 3;
-constexpr int kGlyphColor = 3;
-constexpr int kBackgroundCount = 5;
-constexpr int kPaletteCount = 2;
 constexpr int kTextForegroundCount = 32;
 constexpr int kTextBackgroundCount = 8;
 
@@ -268,8 +266,7 @@ void ScreenServices::putCharacter(char ch) {
   } else {
     const TextCell wanted{ch, text_foreground_, text_background_};
     TextCell& cell = text_cells_[cellIndex(row, column)];
-    changes = cell.ch != wanted.ch || cell.foreground != wanted.foreground ||
-              cell.background != wanted.background;
+    changes = cell != wanted;
     noteTextCellWrite(row, column, changes);
     if (changes) cell = wanted;
   }
@@ -295,7 +292,7 @@ namespace {
 
 // The colour a glyph gives the pixel (dx, dy) of its cell: colour 3 on colour 0.
 std::uint8_t glyphPixel(const Glyph& rows, int dx, int dy) {
-  return glyphBit(rows, dx, dy) ? kGlyphColor : 0;
+  return glyphBit(rows, dx, dy) ? ScreenServices::kGlyphColor : 0;
 }
 
 }  // namespace

@@ -14,9 +14,15 @@ enum class ScreenMode { Graphics, Text };
 enum class PutMode { Copy, Xor };
 
 struct TextCell {
+  // A foreground of 16 and above is the colour 16 lower, blinking.
+  static constexpr std::uint8_t kBlinkFlag = 16;
+
   char ch = ' ';
-  std::uint8_t foreground = 7;  // 0..31, 16 and above blink
+  std::uint8_t foreground = 7;  // 0..31
   std::uint8_t background = 0;  // 0..7
+
+  bool blinks() const { return foreground >= kBlinkFlag; }
+  friend bool operator==(const TextCell&, const TextCell&) = default;
 };
 
 struct CellPosition {
@@ -47,6 +53,8 @@ class ScreenServices {
   static constexpr int kGraphicsColumns = 40;
   static constexpr int kTextColumns = 80;
   static constexpr int kCellSize = 8;
+  // Text on the graphics screen: the glyph in this colour on colour 0.
+  static constexpr int kGlyphColor = 3;
 
   ScreenServices();
 

@@ -13,8 +13,6 @@ namespace {
 
 // The text-mode cursor colour: light grey, the colour the game's typing would have there.
 constexpr int kTextModeCursorColor = 7;
-constexpr int kGraphicsTextColor = 3;
-constexpr std::uint8_t kFirstBlinkingForeground = 16;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::array<std::string_view, 2> kInvisibleVideoDrivers{"offscreen", "dummy"};
 
@@ -44,7 +42,7 @@ bool screenBlinks(const ScreenServices& screen) {
   if (screen.mode() != ScreenMode::Text) return false;
   for (int row = 1; row <= ScreenServices::kRows; ++row)
     for (int column = 1; column <= ScreenServices::kTextColumns; ++column)
-      if (screen.textCell(row, column).foreground >= kFirstBlinkingForeground) return true;
+      if (screen.textCell(row, column).blinks()) return true;
   return false;
 }
 
@@ -106,7 +104,7 @@ void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) 
     if (const auto cursor = screen.lineCursor(); cursor && blink_visible) {
       const Rgb color =
           screen.mode() == ScreenMode::Graphics
-              ? graphicsColor(kGraphicsTextColor, screen.background(), screen.palette())
+              ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
               : textColor(kTextModeCursorColor);
       SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
       const SDL_Rect cell = toSdl(
