@@ -5,9 +5,6 @@
 #include <algorithm>
 
 namespace {
-std::int64_t endTick(const ScheduledTone& tone) {
-  return tone.start_tick + static_cast<std::int64_t>(tone.entry.duration_ticks);
-}
 // A foreground string returns when the entry playing has this many ticks to go at most.
 constexpr std::int64_t kForegroundLastTicks = 1;
 // ... and at most this many tones or rests wait behind it.

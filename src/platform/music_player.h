@@ -11,7 +11,7 @@
 
 class MusicPlayer {
  public:
-  static constexpr std::size_t kQueueCapacity = 38;
+  static constexpr std::size_t kQueueCapacity = kToneQueueEntries;
 
   explicit MusicPlayer(SpeakerHost& speaker);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/font8x8.h"
+#include "platform/number_text.h"
 #include "platform/process_exit.h"
 #include "platform/screen_colors.h"
 
@@ -129,8 +130,7 @@ void ScreenServices::printText(std::string_view text, bool endLine) {
 }
 
 void ScreenServices::printNumber(Amount value) {
-  const std::string sign = value < 0 ? "-" : " ";
-  printText(sign + magnitudeDigits(value) + " ", true);
+  printText(numberText(value) + " ", true);
 }
 
 void ScreenServices::printNumberField(std::string_view format, Amount value) {

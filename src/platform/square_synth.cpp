@@ -170,9 +170,7 @@ void SquareSynth::render(std::span<std::int16_t> out, ToneSource& source) {
         return;
       }
       held_start_sample_ = sampleAtTick(held_->start_tick, sample_rate_hz_);
-      held_end_sample_ =
-          sampleAtTick(held_->start_tick + static_cast<std::int64_t>(held_->entry.duration_ticks),
-                       sample_rate_hz_);
+      held_end_sample_ = sampleAtTick(endTick(*held_), sample_rate_hz_);
       held_started_ = false;
     }
     if (held_end_sample_ <= position_) {  // over before it could start: too late to sound

@@ -22,8 +22,7 @@ class QueueSource : public ToneSource {
 };
 }  // namespace
 
-SynthSpeaker::SynthSpeaker(int sample_rate_hz)
-    : sample_rate_hz_(sample_rate_hz), synth_(sample_rate_hz) {}
+SynthSpeaker::SynthSpeaker(int sample_rate_hz) : synth_(sample_rate_hz) {}
 
 void SynthSpeaker::render(std::int16_t* out, std::size_t frames) {
   // The synthesiser holds at most one entry; it is dropped when a discard came after it.
@@ -34,7 +33,8 @@ void SynthSpeaker::render(std::int16_t* out, std::size_t frames) {
 }
 
 std::int64_t SynthSpeaker::nowTicks() const {
-  return tickAtSample(frames_rendered_.load(std::memory_order_acquire), sample_rate_hz_);
+  // The rate is fixed when the synthesiser is made, so the game thread may read it.
+  return tickAtSample(frames_rendered_.load(std::memory_order_acquire), synth_.sampleRateHz());
 }
 
 void SynthSpeaker::sound(const ScheduledTone& tone) {

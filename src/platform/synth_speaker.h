@@ -29,7 +29,6 @@ class SynthSpeaker {
   std::uint64_t droppedEntries() const { return dropped_entries_.load(std::memory_order_relaxed); }
 
  private:
-  int sample_rate_hz_ = 0;
   ToneQueue queue_;
   SquareSynth synth_;
   std::uint64_t held_sequence_ = 0;  // audio thread: the entry last handed to the synth

@@ -8,6 +8,7 @@
 
 #include "platform/line_entry.h"
 #include "platform/music_player.h"
+#include "platform/number_text.h"
 #include "platform/numeric_value.h"
 #include "platform/process_exit.h"
 #include "platform/screen_services.h"
@@ -147,7 +148,7 @@ double SystemServices::numericValue(std::string_view text) {
 }
 
 std::string SystemServices::numberText(Amount value) {
-  return value < 0 ? std::to_string(value) : kBlank + std::to_string(value);
+  return ::numberText(value);
 }
 
 void SystemServices::pause(int counts) {

@@ -1,6 +1,7 @@
 // One entry of the speaker's tone queue, and the tick in which its lengths are counted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tone_time {
@@ -23,3 +24,11 @@ struct ScheduledTone {
   std::int64_t start_tick = 0;
   ToneEntry entry;
 };
+
+// The tick at which a scheduled entry has sounded its whole length.
+constexpr std::int64_t endTick(const ScheduledTone& tone) {
+  return tone.start_tick + static_cast<std::int64_t>(tone.entry.duration_ticks);
+}
+
+// The most entries the speaker's queue holds unfinished: the 39th waits for the oldest.
+inline constexpr std::size_t kToneQueueEntries = 38;

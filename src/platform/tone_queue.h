@@ -18,10 +18,9 @@ struct QueuedTone {
 
 class ToneQueue {
  public:
-  // The music player keeps at most 38 entries unfinished; room for as many again lets the producer
-  // refill right after a discard, before the consumer has seen the discard.
-  static constexpr std::size_t kPlayerCapacity = 38;
-  static constexpr std::size_t kCapacity = 2 * kPlayerCapacity;
+  // The music player keeps at most kToneQueueEntries unfinished; room for as many again lets the
+  // producer refill right after a discard, before the consumer has seen the discard.
+  static constexpr std::size_t kCapacity = 2 * kToneQueueEntries;
 
   // Producer: false (and nothing queued) when the ring is full.
   bool push(const ScheduledTone& tone);

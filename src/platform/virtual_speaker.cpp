@@ -15,7 +15,6 @@ void VirtualSpeaker::silence() {
   const std::int64_t now = clock_.now_ticks;
   std::erase_if(timeline_, [now](const ScheduledTone& t) { return t.start_tick >= now; });
   for (ScheduledTone& t : timeline_) {
-    const std::int64_t end = t.start_tick + static_cast<std::int64_t>(t.entry.duration_ticks);
-    if (end > now) t.entry.duration_ticks = static_cast<std::uint32_t>(now - t.start_tick);
+    if (endTick(t) > now) t.entry.duration_ticks = static_cast<std::uint32_t>(now - t.start_tick);
   }
 }
