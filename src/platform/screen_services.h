@@ -28,6 +28,7 @@ struct TextCell {
 struct CellPosition {
   int row = 1;
   int column = 1;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
 };
 
 // What a host wants to hear of the screen's changes, to present them at the right moments.

@@ -48,7 +48,6 @@ using SdlTexture = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 class SdlAudioDevice {
  public:
   SdlAudioDevice() = default;
-  explicit SdlAudioDevice(SDL_AudioDeviceID id) : id_(id) {}
   ~SdlAudioDevice() { close(); }
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

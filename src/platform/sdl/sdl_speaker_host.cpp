@@ -52,11 +52,6 @@ SdlSpeakerHost::SdlSpeakerHost(WindowHost& host)
   }
 }
 
-SdlSpeakerHost::~SdlSpeakerHost() {
-  device_.close();
-  silent_timer_ = {};  // asks the timer to stop and joins it
-}
-
 void SdlSpeakerHost::startSilentTimer() {
   silent_timer_ = std::jthread([synth = synth_.get()](std::stop_token stop) {
     using Clock = std::chrono::steady_clock;

@@ -25,11 +25,11 @@ class SdlSpeakerHost : public SpeakerHost {
  public:
   // `host` does the waiting, so that events keep coming in while the game waits for the music.
   explicit SdlSpeakerHost(WindowHost& host);
-  ~SdlSpeakerHost() override;
+  // The members end in reverse order: the silent timer stops, then the device closes, then the
+  // synthesiser goes.
+  ~SdlSpeakerHost() override = default;
   SdlSpeakerHost(const SdlSpeakerHost&) = delete;
   SdlSpeakerHost& operator=(const SdlSpeakerHost&) = delete;
-
-  bool hasSoundDevice() const { return device_.open(); }
 
   std::int64_t nowTicks() override;
   void waitUntilTick(std::int64_t tick) override;

@@ -12,11 +12,6 @@ namespace {
 
 using present_timing::blinkVisible;
 
-bool sameCell(const std::optional<CellPosition>& a, const std::optional<CellPosition>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  return !a || (a->row == b->row && a->column == b->column);
-}
-
 // SDL waits in whole milliseconds: round up so that a wait never ends before its deadline.
 int timeoutMs(WindowHost::Clock::duration timeout) {
   using std::chrono::milliseconds;
@@ -32,18 +27,20 @@ WindowHost::WindowHost(ScreenServices& screen)
 
 bool WindowHost::framePending(Clock::time_point now) const {
   if (redraw_needed_ || screen_.changedSincePresented()) return true;
-  if (!sameCell(screen_.lineCursor(), shown_line_cursor_)) return true;
-  return screenBlinks(screen_) && blinkVisible(now - blink_epoch_) != shown_blink_visible_;
+  if (screen_.lineCursor() != shown_line_cursor_) return true;
+  // Nothing changed since the last frame, so whether anything blinks is what it was then.
+  return shown_blinks_ && blinkVisible(now - blink_epoch_) != shown_blink_visible_;
 }
 
 void WindowHost::presentNow(Clock::time_point now) {
   // A cursor that moved starts its blink shown, so that it is seen at once while typing.
-  if (!sameCell(screen_.lineCursor(), shown_line_cursor_)) blink_epoch_ = now;
+  if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
   const bool blink_visible = blinkVisible(now - blink_epoch_);
   presenter_.present(screen_, blink_visible);
   screen_.markPresented();
   redraw_needed_ = false;
   shown_blink_visible_ = blink_visible;
+  shown_blinks_ = screenBlinks(screen_);
   shown_line_cursor_ = screen_.lineCursor();
   next_present_slot_ = now + refresh_interval_;
 }
@@ -102,21 +99,17 @@ void WindowHost::sleepUntil(Clock::time_point deadline) {
   }
 }
 
-void WindowHost::pumpEvents(KeyBuffer& keys) {
-  attachKeyBuffer(keys);
+// The buffer was attached at start-up; the system services pump just before and after a wait.
+void WindowHost::pumpEvents(KeyBuffer&) {
   pump();
 }
 
-void WindowHost::waitForEvents(KeyBuffer& keys) {
-  attachKeyBuffer(keys);
-  pump();
-  if (!keys.empty()) return;
+void WindowHost::waitForEvents(KeyBuffer&) {
   const Clock::time_point now = Clock::now();
   const present_timing::WaitSituation situation{
-      framePending(now), next_present_slot_ - now, screenBlinks(screen_),
+      framePending(now), next_present_slot_ - now, shown_blinks_,
       present_timing::untilBlinkChange(now - blink_epoch_)};
   waitForEvent(present_timing::waitTimeout(situation));
-  pump();
 }
 
 std::int64_t WindowHost::centisecondsSinceMidnight() {

@@ -58,6 +58,7 @@ class WindowHost : public SystemHost, public ScreenObserver {
   Clock::time_point next_present_slot_{};
   bool redraw_needed_ = true;  // the window was exposed, resized or switched to full screen
   bool shown_blink_visible_ = true;
+  bool shown_blinks_ = false;  // whether anything blinked in the frame last presented
   std::optional<CellPosition> shown_line_cursor_;
   std::optional<present_timing::PicturePlace> last_put_;
   Clock::time_point last_animation_frame_at_{};
