@@ -5,7 +5,5 @@
 
 #include "game/game_state.h"
 
-inline constexpr int kHighestNumber = 36;
-
 // Parity, dozen, column and colour of `number` 1..36; nothing for 0 (37), 00 (38) or anything else.
 std::optional<NumberTraits> traitsOf(int number);

@@ -55,8 +55,7 @@ Amount outsideMultiplier(OutsideBet bet) {
 }
 
 bool outsideBetWins(OutsideBet bet, int winning_number, const NumberTraits& traits) {
-  constexpr int kHighestNumber = 36;
-  if (winning_number < 1 || winning_number > kHighestNumber) return false;
+  if (winning_number < kLowestNumber || winning_number > kHighestNumber) return false;
   const OutsideRule& rule = ruleOf(bet);
   return traitValue(traits, rule.trait) == rule.wins_on;
 }

@@ -25,6 +25,17 @@ inline constexpr Amount kStartingMoney = 200;
 inline constexpr int kNumberZero = 37;        // winningNumber / insideBets index of 0
 inline constexpr int kNumberDoubleZero = 38;  // and of 00
 inline constexpr int kInsideCount = 38;
+inline constexpr int kLowestNumber = 1;  // the numbers of the table, 1..36
+inline constexpr int kHighestNumber = 36;
+
+// The red numbers; the other eighteen of 1..36 are black.
+inline constexpr std::array<int, 18> kRedNumbers = {1,  3,  5,  7,  9,  12, 14, 16, 18,
+                                                    19, 21, 23, 25, 27, 30, 32, 34, 36};
+constexpr bool isRedNumber(int number) {
+  for (int red : kRedNumbers)
+    if (red == number) return true;
+  return false;
+}
 inline constexpr int kOutsideCount = 10;
 inline constexpr std::size_t kBoardImageBytes = 32000;
 inline constexpr std::size_t kWheelImageBytes = 4000;

@@ -10,7 +10,7 @@ std::optional<MarkerPlace> insideMarkerPlace(std::string_view number_entry) {
   if (number_entry == "0") return MarkerPlace{kZeroMarker, kZeroMarkerColor};
   if (number_entry == "00") return MarkerPlace{kDoubleZeroMarker, kZeroMarkerColor};
   const double n = roundHalfEven(SystemServices::numericValue(number_entry));
-  if (!(n >= kLowestBoardNumber && n <= kHighestBoardNumber)) return std::nullopt;
+  if (!(n >= kLowestNumber && n <= kHighestNumber)) return std::nullopt;
   return MarkerPlace{numberMarker(static_cast<int>(n)), kNumberMarkerColor};
 }
 

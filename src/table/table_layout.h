@@ -68,8 +68,6 @@ inline constexpr int kFleckColor = 1;
 inline constexpr int kBallColor = 1;
 
 // Inside bets: the numbers lie in twelve rows of three.
-inline constexpr int kLowestBoardNumber = 1;
-inline constexpr int kHighestBoardNumber = 36;
 inline constexpr int kNumbersPerRow = 3;
 inline constexpr std::array<int, kNumbersPerRow> kNumberColumnX = {180, 220, 260};
 inline constexpr int kFirstNumberRowY = 55;
@@ -99,15 +97,6 @@ inline constexpr std::array<PixelPoint, kOutsideCount> kOutsideMarkers = {{
     {230, 175},
     {270, 175},
 }};
-
-// The numbers shown red; the other eighteen of 1..36 are black.
-inline constexpr std::array<int, 18> kRedNumbers = {1,  3,  5,  7,  9,  12, 14, 16, 18,
-                                                    19, 21, 23, 25, 27, 30, 32, 34, 36};
-constexpr bool isRedNumber(int number) {
-  for (int red : kRedNumbers)
-    if (red == number) return true;
-  return false;
-}
 
 // The wheel.
 inline constexpr PixelPoint kWheelCentre{75, 52};

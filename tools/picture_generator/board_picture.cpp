@@ -50,8 +50,8 @@ void labelRightOfMarker(PictureCanvas& canvas, const PixelRect& cell, PixelPoint
 }
 
 void drawNumbers(PictureCanvas& canvas) {
-  for (int n = table_layout::kLowestBoardNumber; n <= table_layout::kHighestBoardNumber; ++n) {
-    const bool red = table_layout::isRedNumber(n);
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    const bool red = isRedNumber(n);
     const PixelRect cell = numberCell(n);
     canvas.fill(cell, red ? kRedCellColor : kBlackCellColor);
     labelRightOfMarker(canvas, cell, table_layout::numberMarker(n), std::to_string(n),

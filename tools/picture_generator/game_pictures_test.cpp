@@ -118,7 +118,7 @@ TEST(BoardPicture, EveryNumberMarkerLiesOnItsNumbersCellOfItsColour) {
     const PixelPoint marker = table_layout::numberMarker(n);
     EXPECT_TRUE(board_layout::numberCell(n).contains(marker));
     const bool red = traitsOf(n)->color == "R";
-    EXPECT_EQ(table_layout::isRedNumber(n), red);
+    EXPECT_EQ(isRedNumber(n), red);
     EXPECT_EQ(picture.at(marker), expectedCellColor(red));
   }
   for (PixelPoint zero : {table_layout::kZeroMarker, table_layout::kDoubleZeroMarker})
