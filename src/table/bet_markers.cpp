@@ -1,17 +1,20 @@
 // Bet markers on the board: discs drawn as circles of growing radius.
 #include "table/bet_markers.h"
 
-#include "betting/amount_rules.h"
+#include "betting/bet_choice.h"
 #include "game/game.h"
 
 std::optional<MarkerPlace> insideMarkerPlace(std::string_view number_entry) {
   using namespace table_layout;
-  // The exact texts first: "00" reads as the number 0, and "0" must not be taken for it.
-  if (number_entry == "0") return MarkerPlace{kZeroMarker, kZeroMarkerColor};
-  if (number_entry == "00") return MarkerPlace{kDoubleZeroMarker, kZeroMarkerColor};
-  const double n = roundHalfEven(SystemServices::numericValue(number_entry));
-  if (!(n >= kLowestNumber && n <= kHighestNumber)) return std::nullopt;
-  return MarkerPlace{numberMarker(static_cast<int>(n)), kNumberMarkerColor};
+  // The same reading as the number prompt's: "0" and "00" by their exact texts, any other entry
+  // by its value rounded, and a value that rounds to no number 1..36 has no place.
+  const NumberChoice choice =
+      classifyNumberEntry(number_entry, SystemServices::numericValue(number_entry));
+  if (choice.kind != NumberChoiceKind::Number) return std::nullopt;
+  if (choice.inside_index == kNumberZero) return MarkerPlace{kZeroMarker, kZeroMarkerColor};
+  if (choice.inside_index == kNumberDoubleZero)
+    return MarkerPlace{kDoubleZeroMarker, kZeroMarkerColor};
+  return MarkerPlace{numberMarker(choice.inside_index), kNumberMarkerColor};
 }
 
 void drawChip(Game& game, int x, int y, int circles, int color) {
