@@ -53,14 +53,8 @@ void carry(Game& game) {
     state.outsideBets[index] = state.rideOutsideBets[index];
     if (state.outsideBets[index] > 0) drawOutsideMarker(game, k);
   }
-  for (int i = 1; i <= kInsideCount; ++i) {
-    const Amount stake = state.insideBets[static_cast<std::size_t>(i)];
-    if (stake > 0) state.totalBet += stake;
-  }
-  for (int k = 1; k <= kOutsideCount; ++k) {
-    const Amount stake = state.outsideBets[static_cast<std::size_t>(k)];
-    if (stake > 0) state.totalBet += stake;
-  }
+  // The carried stakes are the winning ones, all above 0: the round total is their sum.
+  state.totalBet += carriedTotal(state);
   clearMessageBox(game, kMessageBoxFirstRow, kOfferLastRow);
   state.ride = "Y";
 }
