@@ -8,7 +8,7 @@ void writeAt(Game& game, const TextAt& at) {
 }
 
 void writeAll(Game& game, std::span<const TextAt> texts) {
-  for (const TextAt& at : texts) writeAt(game, at);
+  printLines(game.screen, texts);
 }
 
 void clearWholeMessageBox(Game& game) {

@@ -6,10 +6,11 @@
 
 #include "game/game.h"
 #include "game/text_lines.h"
+#include "table/table_layout.h"
 
-// The message box spans text rows 15 to 23.
-inline constexpr int kMessageBoxFirstRow = 15;
-inline constexpr int kMessageBoxLastRow = 23;
+// The message box's rows, as every dialogue clears and writes them.
+using table_layout::kMessageBoxFirstRow;
+using table_layout::kMessageBoxLastRow;
 
 // A text of the dialogue and the text position it is written at.
 using TextAt = TextLine;

@@ -7,6 +7,7 @@
 #include "game/game_result.h"
 #include "game/game_tunes.h"
 #include "game/text_lines.h"
+#include "table/table_layout.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void showClosingNotice(Game& game) {
 }  // namespace
 
 void endGame(Game& game) {
-  clearMessageBox(game, 15, 23);
+  clearMessageBox(game, table_layout::kMessageBoxFirstRow, table_layout::kMessageBoxLastRow);
   switch (judgeGameResult(game.state.money)) {
     case GameResult::Won:
       celebrateWin(game);

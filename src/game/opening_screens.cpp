@@ -37,10 +37,6 @@ constexpr TextLine kMusicLines[] = {
     {18, 10, "Hit M or N only please"},
 };
 
-void printLines(Game& game, std::span<const TextLine> lines) {
-  for (const TextLine& line : lines) printLineAt(game.screen, line);
-}
-
 void showInstructionPage(Game& game, std::span<const PageLine> page) {
   for (const PageLine& line : page) {
     if (line.blank_row_first) clearWideArea(game, line.row, line.row);
@@ -66,7 +62,7 @@ void goodLuckSweep(Game& game) {
 
 void showWelcome(Game& game) {
   clearWideArea(game, 14, 23);
-  printLines(game, kWelcomeLines);
+  printLines(game.screen, kWelcomeLines);
   if (waitForLetter(game.system, "YN") == 'Y') {
     clearWideArea(game, 15, 23);
     for (std::size_t page = 0; page < kInstructionPageCount; ++page)
@@ -89,7 +85,7 @@ void anyKeyPrompt(Game& game) {
 
 void chooseColorScheme(Game& game) {
   GameState& state = game.state;
-  printLines(game, kColorSchemeLines);
+  printLines(game.screen, kColorSchemeLines);
   while (waitForLetter(game.system, "AN") == 'N') {
     const ColorScheme next = nextColorScheme({state.background, state.palette});
     state.background = next.background;
@@ -100,7 +96,7 @@ void chooseColorScheme(Game& game) {
 }
 
 void chooseMusic(Game& game) {
-  printLines(game, kMusicLines);
+  printLines(game.screen, kMusicLines);
   game.state.musicChoice = waitForLetter(game.system, "MN") == 'M' ? "Y" : "N";
   clearWideArea(game, 16, 18);
 }

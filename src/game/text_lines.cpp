@@ -7,3 +7,7 @@ void printLineAt(ScreenServices& screen, int row, int column, std::string_view t
   screen.setTextPosition(row, column);
   screen.printText(text, true);
 }
+
+void printLines(ScreenServices& screen, std::span<const TextLine> lines) {
+  for (const TextLine& line : lines) printLineAt(screen, line);
+}

@@ -1,6 +1,7 @@
 // A line of text at a fixed place on the screen, and the way the game writes one.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 class ScreenServices;
@@ -16,3 +17,6 @@ void printLineAt(ScreenServices& screen, int row, int column, std::string_view t
 inline void printLineAt(ScreenServices& screen, const TextLine& line) {
   printLineAt(screen, line.row, line.column, line.text);
 }
+
+// Writes each line at its place, in order.
+void printLines(ScreenServices& screen, std::span<const TextLine> lines);
