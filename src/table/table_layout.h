@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "platform/screen_services.h"
 
 struct PixelPoint {
   int x = 0;
@@ -108,6 +109,13 @@ inline constexpr std::array<int, 3> kOuterRimRadii = {51, 52, 53};
 inline constexpr int kOuterRimColor = 2;
 inline constexpr int kInnerRimRadius = 50;
 inline constexpr int kInnerRimColor = 1;
+
+// The rim as the spin draws it; the wheel pictures are drawn to agree with it.
+inline void drawWheelRim(ScreenServices& screen) {
+  for (int radius : kOuterRimRadii)
+    screen.drawCircle(kWheelCentre.x, kWheelCentre.y, radius, kOuterRimColor);
+  screen.drawCircle(kWheelCentre.x, kWheelCentre.y, kInnerRimRadius, kInnerRimColor);
+}
 
 // Circles on this screen are squeezed vertically to 213/256 of their width.
 inline constexpr int kSqueezeNumerator = 213;

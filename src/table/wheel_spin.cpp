@@ -21,12 +21,6 @@ void drawFleck(Game& game) {
     drawChip(game, at.x, at.y, kFleckCircles, kFleckColor);
 }
 
-void drawRim(Game& game) {
-  for (int radius : kOuterRimRadii)
-    game.screen.drawCircle(kWheelCentre.x, kWheelCentre.y, radius, kOuterRimColor);
-  game.screen.drawCircle(kWheelCentre.x, kWheelCentre.y, kInnerRimRadius, kInnerRimColor);
-}
-
 int placeBall(Game& game) {
   for (;;) {
     game.system.reseedFromClock();
@@ -64,7 +58,7 @@ void spinWheel(Game& game) {
     drawFleck(game);
     putGamePicture(game, GamePicture::WheelAtRest, PutMode::Copy);
   }
-  drawRim(game);
+  drawWheelRim(game.screen);
   const PixelPoint ball = kBallRestPositions[static_cast<std::size_t>(placeBall(game) - 1)].at;
   drawChip(game, ball.x, ball.y, kBallCircles, kBallColor);
 }

@@ -100,13 +100,10 @@ int wheelColor(const Polar& p, double turn) {
 void drawRimCircles(PictureCanvas& canvas) {
   ScreenServices screen;
   screen.setGraphicsMode();
-  const PixelPoint c = table_layout::kWheelCentre;
-  for (int radius : table_layout::kOuterRimRadii)
-    screen.drawCircle(c.x, c.y, radius, table_layout::kOuterRimColor);
-  screen.drawCircle(c.x, c.y, table_layout::kInnerRimRadius, table_layout::kInnerRimColor);
+  table_layout::drawWheelRim(screen);
   for (int y = kArea.top; y <= kArea.bottom; ++y)
     for (int x = kArea.left; x <= kArea.right; ++x)
-      if (screen.pixelColor(x, y) > 0) canvas.set(x, y, screen.pixelColor(x, y));
+      if (const int color = screen.pixelColor(x, y); color > 0) canvas.set(x, y, color);
 }
 
 }  // namespace
