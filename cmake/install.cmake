@@ -1,11 +1,6 @@
 # Installation and the Debian package: the window game behind a `roulette` launcher on the PATH,
 # its picture files, a desktop entry with an icon drawn from the wheel picture, and the manual
-# page. The fuzz targets are added from here when QUORVA_FUZZ is on.
-
-option(QUORVA_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
-if(QUORVA_FUZZ)
-  include(${CMAKE_CURRENT_LIST_DIR}/fuzz.cmake)
-endif()
+# page.
 
 if(NOT TARGET roulette)
   return()
@@ -24,9 +19,10 @@ set(QUORVA_MANUAL ${CMAKE_BINARY_DIR}/roulette.6.gz)
 set(QUORVA_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/${QUORVA_PACKAGE_NAME}.desktop)
 
 # The icon is the wheel at rest, as the table shows it.
-add_executable(make-icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp
-                         ${CMAKE_SOURCE_DIR}/tools/icon/icon_image.cpp)
-target_link_libraries(make-icon PRIVATE quorva_platform PNG::PNG)
+add_library(quorva_icon STATIC ${CMAKE_SOURCE_DIR}/tools/icon/icon_image.cpp)
+target_link_libraries(quorva_icon PUBLIC quorva_platform)
+add_executable(make-icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp)
+target_link_libraries(make-icon PRIVATE quorva_icon PNG::PNG)
 add_custom_command(
   OUTPUT ${QUORVA_ICON}
   COMMAND make-icon ${CMAKE_BINARY_DIR}/wheel1.GRH ${QUORVA_ICON} ${QUORVA_ICON_SIZE_PX}
@@ -37,9 +33,8 @@ add_dependencies(icon pictures)
 if(QUORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_executable(icon_tests ${CMAKE_SOURCE_DIR}/tools/icon/icon_image_test.cpp
-                            ${CMAKE_SOURCE_DIR}/tools/icon/icon_image.cpp)
-  target_link_libraries(icon_tests PRIVATE quorva_platform GTest::gtest_main)
+  add_executable(icon_tests ${CMAKE_SOURCE_DIR}/tools/icon/icon_image_test.cpp)
+  target_link_libraries(icon_tests PRIVATE quorva_icon GTest::gtest_main)
   gtest_discover_tests(icon_tests DISCOVERY_TIMEOUT 60)
 endif()
 
