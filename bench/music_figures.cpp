@@ -148,15 +148,10 @@ double worstAliasDb(int hz) {
   const auto x = renderTimeline({{0, {ToneKind::Tone, hz, 1200}}}, 1200, kRate);
   const std::size_t from = kRate / 4;
   const double fundamental = partialAmplitude(x, from, hz);
-  double worst = 1e-12;
-  for (int k = 3; k <= 2000 && k * hz < 8 * kRate; k += 2) {
-    if (2 * k * hz <= kRate) continue;
-    int alias = (k * hz) % kRate;
-    if (2 * alias > kRate) alias = kRate - alias;
-    if (alias % hz == 0 && (alias / hz) % 2 == 1) continue;  // lands on a true partial
-    worst = std::max(worst, partialAmplitude(x, from, alias));
-  }
-  return 20.0 * std::log10(worst / fundamental);
+  constexpr int kMaxHarmonic = 2000;
+  constexpr int kReachRates = 8;
+  const double worst = strongestAliasAmplitude(x, from, hz, kRate, kMaxHarmonic, kReachRates);
+  return 20.0 * std::log10(std::max(worst, 1e-12) / fundamental);
 }
 
 // Rising crossings of zero, interpolated between samples, within [from, to).

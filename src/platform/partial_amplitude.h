@@ -25,3 +25,19 @@ inline double partialAmplitude(const std::vector<std::int16_t>& x, std::size_t f
   const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
   return 2.0 * std::sqrt(std::max(0.0, power)) / sample_rate_hz;
 }
+
+// The strongest partial that a square wave of `hz` folds back below the Nyquist frequency: its
+// odd harmonics k up to `max_harmonic` and below `reach_rates` times the sample rate. Folds that
+// land on a true partial of the tone cannot be told from it and are left out.
+inline double strongestAliasAmplitude(const std::vector<std::int16_t>& x, std::size_t from, int hz,
+                                      int sample_rate_hz, int max_harmonic, int reach_rates) {
+  double worst = 0.0;
+  for (int k = 3; k <= max_harmonic && k * hz < reach_rates * sample_rate_hz; k += 2) {
+    if (2 * k * hz <= sample_rate_hz) continue;  // below the Nyquist frequency: a true partial
+    int alias = (k * hz) % sample_rate_hz;
+    if (2 * alias > sample_rate_hz) alias = sample_rate_hz - alias;
+    if (alias % hz == 0 && (alias / hz) % 2 == 1) continue;
+    worst = std::max(worst, partialAmplitude(x, from, alias, sample_rate_hz));
+  }
+  return worst;
+}

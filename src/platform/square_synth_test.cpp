@@ -87,14 +87,10 @@ TEST(SynthSpectrum, PitchIsExactAndAliasesStayBelowMinus60dB) {
     // The neighbouring bins hold nothing: the pitch is the whole number of hertz.
     EXPECT_LT(partialAmplitude(samples, from, hz + 1), fundamental * 1e-4) << hz;
 
-    double worst = 0.0;
-    for (int k = 3; k <= 1000 && k * hz < 6 * kRate; k += 2) {
-      if (2 * k * hz <= kRate) continue;  // below the Nyquist frequency: a true partial
-      int alias = (k * hz) % kRate;
-      if (2 * alias > kRate) alias = kRate - alias;
-      if (alias % hz == 0 && (alias / hz) % 2 == 1) continue;  // on a true partial: unmeasurable
-      worst = std::max(worst, partialAmplitude(samples, from, alias));
-    }
+    constexpr int kMaxHarmonic = 1000;
+    constexpr int kReachRates = 6;
+    const double worst =
+        strongestAliasAmplitude(samples, from, hz, kRate, kMaxHarmonic, kReachRates);
     EXPECT_LT(20.0 * std::log10(std::max(worst, 1e-12) / fundamental), -60.0) << hz;
   }
 }
