@@ -3,14 +3,11 @@
 // headless host and says whether what came out is sound.
 #pragma once
 
-#include <unistd.h>
-
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +20,7 @@
 #include "platform/numeric_value.h"
 #include "platform/screen_services.h"
 #include "platform/system_services.h"
+#include "table/table_layout.h"
 
 namespace fuzz_drivers {
 
@@ -58,12 +56,11 @@ inline void writeFile(const std::filesystem::path& path, std::span<const std::ui
 
 // ---- Picture files: the loader, then the table's and the wheel's putPicture of what it loaded.
 
-inline constexpr std::array<const char*, 3> kPictureFiles = {"wheel1.GRH", "wheel2.GRH",
-                                                             "board.GRH"};
+inline constexpr std::array<std::string_view, 3> kPictureFiles = {
+    table_layout::kWheelAtRestFileName, table_layout::kWheelTurnedFileName,
+    table_layout::kBoardFileName};
 inline constexpr std::size_t kFileHeaderBytes = 7;
 inline constexpr std::size_t kLengthOffset = 5;
-inline constexpr int kWheelX = 22;
-inline constexpr int kWheelY = 3;
 // A valid file of a 4 x 2 picture, for the two files the input does not replace.
 inline constexpr std::array<std::uint8_t, 13> kSmallPictureFile = {0xFD, 0, 0, 0, 0,    6,   0,
                                                                    8,    0, 2, 0, 0x1B, 0xE4};
@@ -85,8 +82,9 @@ inline Outcome runPictureFiles(std::span<const std::uint8_t> data,
     game.screen.setGraphicsMode();
     loadWheelImages(game);
     loadBoard(game);
-    game.screen.putPicture(kWheelX, kWheelY, game.state.wheelImage1, PutMode::Copy);
-    game.screen.putPicture(kWheelX, kWheelY, game.state.wheelImage2, PutMode::Xor);
+    const PixelPoint wheel = table_layout::kWheelOrigin;
+    game.screen.putPicture(wheel.x, wheel.y, game.state.wheelImage1, PutMode::Copy);
+    game.screen.putPicture(wheel.x, wheel.y, game.state.wheelImage2, PutMode::Xor);
   });
   if (status != 0 && status != kExitFatal)
     return fault("picture run ended with status " + std::to_string(status));
@@ -136,11 +134,16 @@ inline Outcome runNumericValue(std::string_view text) {
   return {};
 }
 
+// Every key the input stands for, typed ahead before the game starts.
+inline void typeAhead(ScriptSession& session, std::span<const std::uint8_t> data) {
+  for (const Key& key : fuzz_keys::keysFromBytes(data)) session.system().keyBuffer().push(key);
+}
+
 // ---- readLine fed with random keys, editing keys included, until the keys run out.
 
 inline Outcome runReadLine(std::span<const std::uint8_t> data) {
   ScriptSession session;
-  for (const Key& key : fuzz_keys::keysFromBytes(data)) session.system().keyBuffer().push(key);
+  typeAhead(session, data);
   std::string problem;
   std::string error;
   session.run(error, [&](Game& game) {
@@ -167,7 +170,7 @@ inline Outcome runGameKeys(std::span<const std::uint8_t> data,
                            const std::filesystem::path& picture_dir) {
   const InDirectory in_dir(picture_dir);
   ScriptSession session;
-  for (const Key& key : fuzz_keys::keysFromBytes(data)) session.system().keyBuffer().push(key);
+  typeAhead(session, data);
   std::string error;
   const int status = session.run(error);
   if (status != 0 && status != kExitScriptEnded) return fault("game ended with: " + error);
