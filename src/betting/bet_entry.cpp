@@ -30,9 +30,6 @@ constexpr CellAt kAmountEntry{17, 8};
 constexpr TextAt kTooMuch{19, 5, "Too Much"};
 constexpr int kTooMuchFirstRow = 18;
 constexpr int kTooMuchLastRow = 19;
-// Five quarter-note rests: played whatever the music choice, so that with music off they hold the
-// game while "Too Much" is on the screen.
-constexpr std::string_view kTooMuchRests = game_tunes::kTooMuchRests;
 
 constexpr std::array<TextAt, 5> kNumberPrompt = {{
     {15, 7, "Inside"},
@@ -130,7 +127,9 @@ EntryState askAmount(Entry& entry) {
       return EntryState::AskAnother;
     case AmountVerdict::TooMuch:
       writeAt(game, kTooMuch);
-      game.music.playMusic(kTooMuchRests);
+      // The five rests play whatever the music choice: with music off they hold the game while
+      // "Too Much" is on the screen.
+      game.music.playMusic(game_tunes::kTooMuchRests);
       clearMessageBox(game, kTooMuchFirstRow, kTooMuchLastRow);
       return EntryState::AskAmount;
     case AmountVerdict::Accepted:

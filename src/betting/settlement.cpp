@@ -31,9 +31,6 @@ constexpr FigureLine kWonLine{17, 5, "Won ", 9};
 constexpr FigureLine kLeftLine{19, 4, "Left", 9};
 constexpr std::string_view kFigureFormat = "$$####";
 
-constexpr std::string_view kWinTune = game_tunes::kWin;
-constexpr std::string_view kLoseTune = game_tunes::kLose;
-
 constexpr std::array<TextAt, 2> kPlayAgain = {{
     {22, 3, "  Play Again?"},
     {23, 3, "    (Y/N)"},
@@ -106,7 +103,8 @@ void settleRound(Game& game) {
   writeFigure(game, kLeftLine, state.money);
 
   const bool broke_even_or_better = state.winnings >= state.totalBet;
-  game.music.playTune(broke_even_or_better ? kWinTune : kLoseTune, state.musicChoice);
+  game.music.playTune(broke_even_or_better ? game_tunes::kWin : game_tunes::kLose,
+                      state.musicChoice);
 
   if (state.money > 0) {
     showPlayAgainQuestion(game);

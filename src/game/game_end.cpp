@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kWinTune = game_tunes::kWin;
-constexpr std::string_view kLoseTune = game_tunes::kLose;
-
 constexpr int kFinalSpinTurns = 15;
 constexpr int kSummaryPauseCounts = 1000;
 constexpr int kSummaryColumn = 3;
@@ -53,14 +50,14 @@ void celebrateWin(Game& game) {
   printLineAt(game.screen, kHeadlineRow, kSummaryColumn, "Congratulations");
   finalSpin(game);
   showWinnerPlaque(game, " Winner ");
-  playTune(game, kWinTune);
+  playTune(game, game_tunes::kWin);
   showAmount(game, "You Won $", game.state.money - kStartingMoney);
-  playTune(game, kWinTune);
+  playTune(game, game_tunes::kWin);
 }
 
 void noteBreakEven(Game& game) {
   printLineAt(game.screen, kHeadlineRow, kSummaryColumn, " You Broke Even");
-  playTune(game, kWinTune);
+  playTune(game, game_tunes::kWin);
 }
 
 // Unlike a win, the amount comes before the spin.
@@ -69,8 +66,8 @@ void lamentLoss(Game& game) {
   showAmount(game, "You Lost $", kStartingMoney - game.state.money);
   finalSpin(game);
   showWinnerPlaque(game, " Loser! ");
-  playTune(game, kLoseTune);
-  playTune(game, kLoseTune);
+  playTune(game, game_tunes::kLose);
+  playTune(game, game_tunes::kLose);
 }
 
 void showClosingNotice(Game& game) {

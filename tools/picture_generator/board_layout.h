@@ -57,6 +57,4 @@ inline constexpr std::array<PixelRect, kOutsideCount> kOutsideCells = {{
     {251, 171, 289, 179},  // Column3
 }};
 
-inline constexpr int kRedBetIndex = 2;
-
 }  // namespace board_layout

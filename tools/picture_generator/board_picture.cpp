@@ -68,7 +68,7 @@ void drawOutsideBets(PictureCanvas& canvas) {
   for (std::size_t i = 0; i < kOutsideCells.size(); ++i) {
     const PixelRect& cell = kOutsideCells[i];
     const PixelPoint marker = table_layout::kOutsideMarkers[i];
-    const bool red = static_cast<int>(i) + 1 == kRedBetIndex;
+    const bool red = static_cast<int>(i) + 1 == static_cast<int>(OutsideBet::Red);
     canvas.fill(cell, red ? kRedCellColor : kPlainCellColor);
     const int color = red ? kOnRedColor : kOnPlainColor;
     const std::string_view text = kOutsideLabels[i];
