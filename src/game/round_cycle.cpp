@@ -1,14 +1,13 @@
 // The spine of the game: start-up, the endless round cycle, the winning-number draw.
-#include <cmath>
-#include <string>
 
 #include "game/game.h"
 #include "game/game_tunes.h"
+#include "game/text_lines.h"
 
 namespace {
 
 constexpr int kWideAreaColumn = 3;
-const std::string kWideAreaBlanks(35, ' ');
+constexpr int kWideAreaWidth = 35;
 
 // floor(scale * r) + offset, the shape of every turn count and draw of the game.
 int drawTurns(Game& game, double scale, double offset_inside, int offset_outside) {
@@ -19,10 +18,7 @@ int drawTurns(Game& game, double scale, double offset_inside, int offset_outside
 }  // namespace
 
 void clearWideArea(Game& game, int first_row, int last_row) {
-  for (int row = first_row; row <= last_row; ++row) {
-    game.screen.setTextPosition(row, kWideAreaColumn);
-    game.screen.printText(kWideAreaBlanks, true);
-  }
+  blankRows(game.screen, first_row, last_row, kWideAreaColumn, kWideAreaWidth);
 }
 
 void playSpinTune(Game& game) {

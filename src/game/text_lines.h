@@ -18,5 +18,9 @@ inline void printLineAt(ScreenServices& screen, const TextLine& line) {
   printLineAt(screen, line.row, line.column, line.text);
 }
 
+// Blanks `width` cells from `column` on each row from `first_row` to `last_row`, as the game
+// erases: each blank replaces its whole cell.
+void blankRows(ScreenServices& screen, int first_row, int last_row, int column, int width);
+
 // Writes each line at its place, in order.
 void printLines(ScreenServices& screen, std::span<const TextLine> lines);

@@ -1,8 +1,7 @@
 // Drawing the table: frames, boxes, title, board and wheel pictures; clearing the message box.
 #include "table/table_drawing.h"
 
-#include <string>
-
+#include "game/text_lines.h"
 #include "table/picture_files.h"
 #include "table/table_layout.h"
 
@@ -56,9 +55,5 @@ void redrawTable(Game& game) {
 }
 
 void clearMessageBox(Game& game, int first_row, int last_row) {
-  const std::string blanks(kMessageBoxWidth, ' ');
-  for (int row = first_row; row <= last_row; ++row) {
-    game.screen.setTextPosition(row, kMessageBoxColumn);
-    game.screen.printText(blanks, true);
-  }
+  blankRows(game.screen, first_row, last_row, kMessageBoxColumn, kMessageBoxWidth);
 }
