@@ -1,5 +1,4 @@
 // The spine of the game: start-up, the endless round cycle, the winning-number draw.
-
 #include "game/game.h"
 #include "game/game_tunes.h"
 #include "game/text_lines.h"
