@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/game_tunes.h"
+#include "platform/kit/partial_amplitude.h"
+#include "platform/kit/square_synth.h"
+#include "platform/kit/virtual_clock.h"
+#include "platform/kit/virtual_speaker.h"
 #include "platform/music_player.h"
 #include "platform/music_string.h"
-#include "platform/partial_amplitude.h"
-#include "platform/square_synth.h"
-#include "platform/virtual_clock.h"
-#include "platform/virtual_speaker.h"
 
 namespace {
 

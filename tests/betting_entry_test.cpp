@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "script_harness.h"
+#include "support/script_run.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST(BetEntry, TooMuchPlaysFiveRestsThatHoldTheGameOnlyWithMusicOff) {
     if (c.holds_game) {
       EXPECT_GE(waited_ticks, 4 * 300 - 1);
     } else {
-      EXPECT_EQ(waited_ticks, 0);
+      // Only the frames that show "Too Much" before it is cleared pass, not one rest.
+      EXPECT_LT(waited_ticks, 211);
     }
     EXPECT_EQ(cells(run.lastScreen(), 15, 6, 14), "Your Bet?");
     EXPECT_EQ(cells(run.lastScreen(), 19, 5, 12), "        ");  // "Too Much" is gone

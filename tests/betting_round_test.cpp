@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "script_harness.h"
+#include "support/script_run.h"
 
 namespace {
 

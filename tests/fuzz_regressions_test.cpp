@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../fuzz/fuzz_drivers.h"
+#include "fuzz/fuzz_drivers.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -37,23 +38,10 @@ std::string_view asText(const Input& input) {
   return {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()};
 }
 
-class ScratchDir {
- public:
-  ScratchDir()
-      : path_(fs::temp_directory_path() / ("quorva-fuzz-replay-" + std::to_string(::getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(FuzzRegressions, PictureFilesAreLoadedOrRefusedSoundly) {
   const auto inputs = inputsOf("picture_files");
   ASSERT_FALSE(inputs.empty());
-  const ScratchDir scratch;
+  const ScratchDirectory scratch("fuzz-replay");
   for (const Input& input : inputs) {
     const auto outcome = fuzz_drivers::runPictureFiles(input.bytes, scratch.path());
     EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;

@@ -1,6 +1,6 @@
 // The end of the game reached by playing: the summary against 200 for each way of quitting, the
 // closing notice as the last screen before the final key, and the exit with status 0.
-#include "script_harness.h"
+#include "support/script_run.h"
 
 namespace {
 

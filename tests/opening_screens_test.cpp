@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/screen_colors.h"
-#include "script_harness.h"
+#include "support/script_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/headless/script_session.h"
-#include "script_harness.h"
+#include "support/script_run.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "script_harness.h"
+#include "support/script_run.h"
 
 namespace {
 
@@ -62,9 +62,8 @@ TEST(ScriptCli, EverySnapshotIsTakenJustBeforeItsKeyAndEveryKeyIsLogged) {
 }
 
 TEST(ScriptCli, KeysFromStandardInputAndPathsRelativeToTheCaller) {
-  const fs::path dir = fs::temp_directory_path() / ("quorva-cli-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDirectory scratch("cli");
+  const fs::path& dir = scratch.path();
   const std::string command = "cd " + dir.string() + " && printf 'nx' | " +
                               std::string(QUORVA_BUILD_DIR) + "/roulette-script --dir " +
                               QUORVA_BUILD_DIR +
@@ -75,7 +74,6 @@ TEST(ScriptCli, KeysFromStandardInputAndPathsRelativeToTheCaller) {
   EXPECT_NE(events.find(" key n\n"), std::string::npos);
   EXPECT_NE(events.find(" key x\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir / "shots" / "0001.txt"));
-  fs::remove_all(dir);
 }
 
 TEST(ScriptCli, SameInputGivesTheSameOutput) {

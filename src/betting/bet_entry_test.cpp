@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "betting/amount_rules.h"
-#include "betting/betting_session_test_support.h"
+#include "support/betting_session.h"
 
 namespace {
 
@@ -124,8 +124,7 @@ TEST(TakeBets, ShowsTheTotalsAndTheRefusalInTheMessageBox) {
 // keeps the message box rows 22 and 23 of every presented frame.
 class FramePresenter : public ScreenObserver {
  public:
-  explicit FramePresenter(ScreenServices& screen) : screen_(screen) { screen_.setObserver(this); }
-  ~FramePresenter() override { screen_.setObserver(nullptr); }
+  explicit FramePresenter(ScreenServices& screen) : screen_(screen), registration_(screen, *this) {}
   void beforeOverwritingUnpresentedText() override {
     const std::string grid = readTextGrid(screen_);
     const std::size_t line_length = ScreenServices::kGraphicsColumns + 1;
@@ -142,6 +141,7 @@ class FramePresenter : public ScreenObserver {
  private:
   ScreenServices& screen_;
   std::vector<std::string> frames_;
+  ScreenObserverRegistration registration_;
 };
 
 TEST(TakeBets, ASecondStakeFlickersTheRefusalFifteenTimes) {

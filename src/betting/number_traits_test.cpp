@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "betting/betting_session_test_support.h"
+#include "support/betting_session.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "betting/betting_session_test_support.h"
 #include "betting/number_traits.h"
+#include "support/betting_session.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/recording_game_host.h"
 #include "platform/process_exit.h"
+#include "support/recording_game.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/recording_game_host.h"
+#include "support/recording_game.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/host/host_contract.h"
+
 namespace {
 // A foreground string returns when the entry playing has this many ticks to go at most.
 constexpr std::int64_t kForegroundLastTicks = 1;

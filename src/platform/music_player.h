@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "platform/music_string.h"
-#include "platform/speaker_host.h"
 #include "platform/tone.h"
+
+class SpeakerHost;  // the host contract: platform/host/host_contract.h
 
 class MusicPlayer {
  public:

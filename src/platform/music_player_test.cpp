@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/virtual_clock.h"
-#include "platform/virtual_speaker.h"
+#include "platform/kit/virtual_clock.h"
+#include "platform/kit/virtual_speaker.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_render.h"
+#include "platform/host/host_contract.h"
+#include "platform/kit/screen_render.h"
 #include "platform/screen_services.h"
+#include "support/text_grid.h"
 
 namespace {
 
@@ -32,15 +34,14 @@ class RecordingObserver : public ScreenObserver {
   ScreenServices& screen_;
 };
 
-std::string cellsOf(const std::string& grid, int row, int first, int count, int columns = 40) {
-  return grid.substr(static_cast<std::size_t>((row - 1) * (columns + 1) + first - 1),
-                     static_cast<std::size_t>(count));
+std::string cellsOf(const std::string& grid, int row, int first, int count) {
+  return text_grid::cells(grid, row, first, first + count - 1);
 }
 
 TEST(ScreenPresentation, EachStateOfAFlickeringPromptIsPresentedBeforeItChanges) {
   ScreenServices screen;
   RecordingObserver observer(screen);
-  screen.setObserver(&observer);
+  const ScreenObserverRegistration registration(screen, observer);
   screen.setGraphicsMode();
   screen.markPresented();
 
@@ -62,7 +63,7 @@ TEST(ScreenPresentation, EachStateOfAFlickeringPromptIsPresentedBeforeItChanges)
 TEST(ScreenPresentation, WritesThatChangeNothingCallNothing) {
   ScreenServices screen;
   RecordingObserver observer(screen);
-  screen.setObserver(&observer);
+  const ScreenObserverRegistration registration(screen, observer);
   screen.setGraphicsMode();
   screen.markPresented();
   for (int row = 15; row <= 23; ++row) {  // clearing blank rows, twice over
@@ -88,7 +89,7 @@ TEST(ScreenPresentation, WritesThatChangeNothingCallNothing) {
 TEST(ScreenPresentation, TextModeCountsAColourChangeAsAChange) {
   ScreenServices screen;
   RecordingObserver observer(screen);
-  screen.setObserver(&observer);
+  const ScreenObserverRegistration registration(screen, observer);
   screen.setTextMode();
   screen.setTextPosition(23, 28);
   screen.printText("Key", false);
@@ -104,7 +105,7 @@ TEST(ScreenPresentation, TextModeCountsAColourChangeAsAChange) {
 TEST(ScreenPresentation, PicturesAreAnnouncedBeforeTheyAreDrawn) {
   ScreenServices screen;
   RecordingObserver observer(screen);
-  screen.setObserver(&observer);
+  const ScreenObserverRegistration registration(screen, observer);
   screen.setGraphicsMode();
   screen.markPresented();
   const std::vector<std::uint8_t> dot = {2, 0, 1, 0, 0xC0};  // one pixel of colour 3

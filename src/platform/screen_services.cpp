@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/font8x8.h"
+#include "platform/host/host_contract.h"
 #include "platform/number_text.h"
 #include "platform/process_exit.h"
 #include "platform/screen_colors.h"

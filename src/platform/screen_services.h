@@ -31,16 +31,7 @@ struct CellPosition {
   friend bool operator==(const CellPosition&, const CellPosition&) = default;
 };
 
-// What a host wants to hear of the screen's changes, to present them at the right moments.
-class ScreenObserver {
- public:
-  virtual ~ScreenObserver() = default;
-  // A text cell written since the last presentation is about to change again: present first, so
-  // that the earlier state (a flickering prompt) is seen for a frame.
-  virtual void beforeOverwritingUnpresentedText() = 0;
-  // A picture is about to be put at (x, y): a host paces animation frames here.
-  virtual void beforePicturePut(int x, int y) = 0;
-};
+class ScreenObserver;  // the host contract: platform/host/host_contract.h
 
 // Whether a picture record, put with its top-left pixel at a place, lies wholly on the screen
 // and within the bytes that hold it.
@@ -98,12 +89,14 @@ class ScreenServices {
   std::optional<CellPosition> lineCursor() const { return line_cursor_; }
   void setLineCursor(std::optional<CellPosition> position) { line_cursor_ = position; }
 
-  // Presentation bookkeeping for hosts.
-  void setObserver(ScreenObserver* observer) { observer_ = observer; }
+  // Presentation bookkeeping for hosts; an observer is set through ScreenObserverRegistration.
   bool changedSincePresented() const { return changed_; }
   void markPresented();
 
  private:
+  friend class ScreenObserverRegistration;
+  void setObserver(ScreenObserver* observer) { observer_ = observer; }
+
   void putCharacter(char ch);
   void newLine();
   void noteTextCellWrite(int row, int column, bool changes);

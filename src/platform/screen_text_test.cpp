@@ -6,18 +6,15 @@
 #include <string>
 
 #include "platform/font8x8.h"
+#include "platform/kit/screen_render.h"
 #include "platform/process_exit.h"
-#include "platform/screen_render.h"
 #include "platform/screen_services.h"
+#include "support/text_grid.h"
 
 namespace {
 
 std::string gridRow(const ScreenServices& screen, int row) {
-  std::istringstream in(readTextGrid(screen));
-  std::string line;
-  for (int r = 1; std::getline(in, line); ++r)
-    if (r == row) return line;
-  return {};
+  return text_grid::row(readTextGrid(screen), row);
 }
 
 void expectCursor(const ScreenServices& screen, int row, int column) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/host_contract.h"
 #include "platform/line_entry.h"
 #include "platform/music_player.h"
 #include "platform/number_text.h"

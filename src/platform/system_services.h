@@ -12,23 +12,7 @@
 
 class ScreenServices;
 class MusicPlayer;
-
-// What a host adds for SystemServices: its events, its clock and its way of letting time pass.
-class SystemHost {
- public:
-  virtual ~SystemHost() = default;
-  // Moves the keys the host has received into `keys` and presents a changed picture. Never blocks.
-  virtual void pumpEvents(KeyBuffer& keys) = 0;
-  // The game is waiting for a key and none is buffered: block until an event or a short deadline
-  // (a window), or end the run when no key can ever come (a script: throws).
-  virtual void waitForEvents(KeyBuffer& keys) = 0;
-  // Called just before a key is handed to the game.
-  virtual void keyTaken(const Key& key) = 0;
-  // The time of day in hundredths of a second since midnight.
-  virtual std::int64_t centisecondsSinceMidnight() = 0;
-  // Lets `counts` counts of pause pass (pumping events meanwhile).
-  virtual void pause(int counts) = 0;
-};
+class SystemHost;  // the host contract: platform/host/host_contract.h
 
 class SystemServices {
  public:

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/host_contract.h"
+#include "platform/kit/screen_render.h"
 #include "platform/music_player.h"
 #include "platform/process_exit.h"
-#include "platform/screen_render.h"
 #include "platform/screen_services.h"
+#include "support/text_grid.h"
 
 namespace {
 
@@ -78,11 +80,7 @@ class SystemServicesTest : public testing::Test {
 
   // Text of row `row` (from 1), columns `first`..`last`, as the player sees it.
   std::string cells(int row, int first, int last) const {
-    const std::string grid = readTextGrid(screen);
-    const std::size_t width = ScreenServices::kGraphicsColumns + 1;  // with its '\n'
-    return grid.substr(
-        static_cast<std::size_t>(row - 1) * width + static_cast<std::size_t>(first - 1),
-        static_cast<std::size_t>(last - first + 1));
+    return text_grid::cells(readTextGrid(screen), row, first, last);
   }
 
   std::string readLineAt(int row, int column) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table/table_test_support.h"
+#include "support/table_fixtures.h"
 
 namespace {
 

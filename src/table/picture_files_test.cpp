@@ -7,10 +7,10 @@
 #include <array>
 #include <optional>
 
-#include "../../tests/script_harness.h"
+#include "platform/kit/screen_render.h"
 #include "platform/process_exit.h"
-#include "platform/screen_render.h"
-#include "table/table_test_support.h"
+#include "support/script_run.h"
+#include "support/table_fixtures.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/screen_render.h"
+#include "platform/kit/screen_render.h"
+#include "support/table_fixtures.h"
+#include "support/text_grid.h"
 #include "table/table_layout.h"
-#include "table/table_test_support.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class TableDrawing : public ::testing::Test {
     const table_test::Outcome outcome = table_test::runOn(session_, body);
     ASSERT_EQ(outcome.status, 0) << outcome.error;
   }
-  std::string row(int r) {
-    return readTextGrid(session_.screen()).substr(static_cast<std::size_t>(r - 1) * 41, 40);
-  }
+  std::string row(int r) { return text_grid::row(readTextGrid(session_.screen()), r); }
   static bool onFrame(int x, int y, const PixelRect& frame) {
     return frame.contains({x, y}) &&
            (x == frame.left || x == frame.right || y == frame.top || y == frame.bottom);

@@ -6,7 +6,7 @@
 #include <array>
 #include <set>
 
-#include "table/table_test_support.h"
+#include "support/table_fixtures.h"
 
 namespace {
 
@@ -144,9 +144,10 @@ TEST_F(SpinWheel, BallRestsOnAPositionOfTheResultsColour) {
 
 TEST_F(SpinWheel, EveryTurnPutsTheTurnedFrameThenTheFrameAtRest) {
   PutRecorder recorder(screen());
-  screen().setObserver(&recorder);
-  spin(10, "R");
-  screen().setObserver(nullptr);
+  {
+    const ScreenObserverRegistration registration(screen(), recorder);
+    spin(10, "R");
+  }
   ASSERT_EQ(recorder.at.size(), 20u);
   for (const PixelPoint at : recorder.at) EXPECT_EQ(at, kWheelOrigin);
   const PixelRect area{kWheelOrigin.x, kWheelOrigin.y, kWheelBoxInside.right,

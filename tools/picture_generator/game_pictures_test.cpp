@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "picture_writer.h"
 #include "platform/screen_services.h"
+#include "support/scratch_directory.h"
 #include "table/table_layout.h"
 #include "wheel_picture.h"
 
@@ -88,9 +89,8 @@ TEST(GamePictures, FitTheirBuffersAndLieInsideTheirBoxes) {
 }
 
 TEST(GamePictures, GeneratedFilesHoldExactlyTheDrawnRecords) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("quorva-pictures-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const ScratchDirectory scratch("pictures");
+  const std::filesystem::path& dir = scratch.path();
   writeGamePictures(dir);
   const std::vector<std::vector<std::uint8_t>> records = {
       drawBoardPicture().record(),
@@ -103,7 +103,6 @@ TEST(GamePictures, GeneratedFilesHoldExactlyTheDrawnRecords) {
     SCOPED_TRACE(std::string(names[i]));
     EXPECT_EQ(readBytes(dir / names[i]), pictureFileBytes(records[i]));
   }
-  std::filesystem::remove_all(dir);
 }
 
 // The board cell colour that tells a bet apart: red numbers (and Red) on red cells.

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/screen_render.h"
+#include "platform/kit/screen_render.h"
 
 // Throws std::runtime_error when the file cannot be written.
 void writePngFile(const std::filesystem::path& path, const IndexedImage& image);

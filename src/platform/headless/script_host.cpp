@@ -3,7 +3,7 @@
 #include "platform/headless/script_host.h"
 
 #include "platform/headless/key_names.h"
-#include "platform/pause_timing.h"
+#include "platform/kit/pause_timing.h"
 
 namespace {
 
@@ -11,11 +11,34 @@ constexpr std::int64_t kCentisecondsPerDay = 24LL * 60 * 60 * 100;
 
 }  // namespace
 
-ScriptSystemHost::ScriptSystemHost(VirtualClock& clock, ScreenServices& screen, EventLog& events,
-                                   SnapshotWriter& snapshots)
-    : clock_(clock), screen_(screen), events_(events), snapshots_(snapshots) {}
+ScriptPresentation::ScriptPresentation(VirtualClock& clock, ScreenServices& screen)
+    : clock_(clock), screen_(screen), pacer_(screen, *this) {}
 
-void ScriptSystemHost::pumpEvents(KeyBuffer&) {}
+void ScriptPresentation::waitUntilTimelineTick(std::int64_t tick) {
+  if (tick > clock_.now_ticks) clock_.now_ticks = tick;
+}
+
+bool ScriptPresentation::framePending() {
+  return screen_.changedSincePresented() || screen_.lineCursor() != shown_line_cursor_;
+}
+
+void ScriptPresentation::present() {
+  screen_.markPresented();
+  shown_line_cursor_ = screen_.lineCursor();
+}
+
+ScriptSystemHost::ScriptSystemHost(VirtualClock& clock, ScreenServices& screen,
+                                   ScriptPresentation& presentation, EventLog& events,
+                                   SnapshotWriter& snapshots)
+    : clock_(clock),
+      screen_(screen),
+      presentation_(presentation),
+      events_(events),
+      snapshots_(snapshots) {}
+
+void ScriptSystemHost::pumpEvents(KeyBuffer&) {
+  presentation_.presentIfDue();
+}
 
 void ScriptSystemHost::waitForEvents(KeyBuffer& keys) {
   // Every wait of the game is a polling loop: an empty buffer can never fill again by itself.
@@ -36,10 +59,12 @@ std::int64_t ScriptSystemHost::centisecondsSinceMidnight() {
 
 void ScriptSystemHost::pause(int counts) {
   if (counts > 0) clock_.now_ticks += pauseTicks(counts);
+  presentation_.presentIfDue();
 }
 
-ScriptSpeakerHost::ScriptSpeakerHost(VirtualClock& clock, EventLog& events, bool keep_sound)
-    : speaker_(clock), events_(events), keep_sound_(keep_sound) {}
+ScriptSpeakerHost::ScriptSpeakerHost(VirtualClock& clock, ScriptPresentation& presentation,
+                                     EventLog& events, bool keep_sound)
+    : speaker_(clock), presentation_(presentation), events_(events), keep_sound_(keep_sound) {}
 
 std::int64_t ScriptSpeakerHost::nowTicks() {
   return speaker_.nowTicks();
@@ -47,6 +72,7 @@ std::int64_t ScriptSpeakerHost::nowTicks() {
 
 void ScriptSpeakerHost::waitUntilTick(std::int64_t tick) {
   speaker_.waitUntilTick(tick);
+  presentation_.presentIfDue();
 }
 
 void ScriptSpeakerHost::sound(const ScheduledTone& tone) {

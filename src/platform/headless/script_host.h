@@ -3,25 +3,46 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/headless/event_log.h"
 #include "platform/headless/snapshot_writer.h"
-#include "platform/screen_services.h"
-#include "platform/speaker_host.h"
-#include "platform/system_services.h"
-#include "platform/virtual_clock.h"
-#include "platform/virtual_speaker.h"
+#include "platform/host/host_contract.h"
+#include "platform/kit/frame_pacer.h"
+#include "platform/kit/virtual_clock.h"
+#include "platform/kit/virtual_speaker.h"
 
 // Thrown when the game waits for a key that can never come.
 struct ScriptEnded {};
+
+// The presentation timeline in virtual time: waits move the clock on, and presenting marks the
+// screen as seen, so that a scripted run takes the time the window would.
+class ScriptPresentation : private PresentationHost {
+ public:
+  ScriptPresentation(VirtualClock& clock, ScreenServices& screen);
+
+  // Virtual time has passed (a pause, a wait for the speaker) or keys were taken.
+  void presentIfDue() { pacer_.presentIfDue(); }
+
+ private:
+  std::int64_t timelineTicks() override { return clock_.now_ticks; }
+  void waitUntilTimelineTick(std::int64_t tick) override;
+  bool framePending() override;
+  void present() override;
+
+  VirtualClock& clock_;
+  ScreenServices& screen_;
+  std::optional<CellPosition> shown_line_cursor_;
+  FramePacer pacer_;
+};
 
 class ScriptSystemHost : public SystemHost {
  public:
   // Offered the buffer when it runs dry; returns false when no more keys will come.
   using KeyRefill = std::function<bool(KeyBuffer&)>;
 
-  ScriptSystemHost(VirtualClock& clock, ScreenServices& screen, EventLog& events,
-                   SnapshotWriter& snapshots);
+  ScriptSystemHost(VirtualClock& clock, ScreenServices& screen, ScriptPresentation& presentation,
+                   EventLog& events, SnapshotWriter& snapshots);
 
   void setKeyRefill(KeyRefill refill) { refill_ = std::move(refill); }
 
@@ -34,6 +55,7 @@ class ScriptSystemHost : public SystemHost {
  private:
   VirtualClock& clock_;
   ScreenServices& screen_;
+  ScriptPresentation& presentation_;
   EventLog& events_;
   SnapshotWriter& snapshots_;
   KeyRefill refill_;
@@ -43,7 +65,8 @@ class ScriptSystemHost : public SystemHost {
 class ScriptSpeakerHost : public SpeakerHost {
  public:
   // Without `keep_sound` nothing of what sounds is kept (no sound file wanted).
-  ScriptSpeakerHost(VirtualClock& clock, EventLog& events, bool keep_sound);
+  ScriptSpeakerHost(VirtualClock& clock, ScriptPresentation& presentation, EventLog& events,
+                    bool keep_sound);
 
   std::int64_t nowTicks() override;
   void waitUntilTick(std::int64_t tick) override;
@@ -54,6 +77,7 @@ class ScriptSpeakerHost : public SpeakerHost {
 
  private:
   VirtualSpeaker speaker_;
+  ScriptPresentation& presentation_;
   EventLog& events_;
   bool keep_sound_ = true;
 };

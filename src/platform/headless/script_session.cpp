@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "platform/headless/key_names.h"
+#include "platform/kit/square_synth.h"
+#include "platform/kit/wav_file.h"
 #include "platform/process_exit.h"
-#include "platform/square_synth.h"
-#include "platform/wav_file.h"
 
 namespace {
 
@@ -29,9 +29,10 @@ std::string readAll(std::istream& in) {
 ScriptSession::ScriptSession(const ScriptRecording& recording)
     : events_(recording.events),
       snapshots_(recording.screens_dir),
-      speaker_host_(clock_, events_, recording.sound),
+      presentation_(clock_, screen_),
+      speaker_host_(clock_, presentation_, events_, recording.sound),
       music_(speaker_host_),
-      system_host_(clock_, screen_, events_, snapshots_),
+      system_host_(clock_, screen_, presentation_, events_, snapshots_),
       system_(system_host_, screen_, music_),
       game_(screen_, system_, music_) {}
 

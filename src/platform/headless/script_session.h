@@ -10,10 +10,10 @@
 #include "platform/headless/script_host.h"
 #include "platform/headless/script_options.h"
 #include "platform/headless/snapshot_writer.h"
+#include "platform/kit/virtual_clock.h"
 #include "platform/music_player.h"
 #include "platform/screen_services.h"
 #include "platform/system_services.h"
-#include "platform/virtual_clock.h"
 
 // Exit statuses of roulette-script.
 inline constexpr int kExitFatal = 1;
@@ -53,6 +53,7 @@ class ScriptSession {
   EventLog events_;
   SnapshotWriter snapshots_;
   ScreenServices screen_;
+  ScriptPresentation presentation_;
   ScriptSpeakerHost speaker_host_;
   MusicPlayer music_;
   ScriptSystemHost system_host_;

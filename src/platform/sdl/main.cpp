@@ -5,12 +5,10 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/music_player.h"
+#include "platform/host/host_contract.h"
 #include "platform/process_exit.h"
-#include "platform/screen_services.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_host.h"
-#include "platform/system_services.h"
 
 namespace {
 
@@ -34,21 +32,17 @@ int main() {
               << ". The game needs a graphical display.\n";
     return 1;
   }
-  screen.setObserver(&*host);
   try {
     SdlSpeakerHost speaker(*host);
     MusicPlayer music(speaker);
     SystemServices system(*host, screen, music, kTypeAheadKeys);
-    host->attachKeyBuffer(system.keyBuffer());
     Game game(screen, system, music);
     runGame(game);
   } catch (const ProgramExit& exit) {
-    screen.setObserver(nullptr);
     return exit.status;
   } catch (const std::exception& e) {
     // A platform failure (FatalError: a picture file missing or broken) or any other failure:
     // the player sees why in a message box, a terminal on the error output.
-    screen.setObserver(nullptr);
     reportFatal(e.what(), host->window());
     return 1;
   }

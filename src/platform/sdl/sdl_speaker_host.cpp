@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/kit/tick_clock.h"
 #include "platform/tone.h"
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
   const auto frames = static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t);
   static_cast<SynthSpeaker*>(speaker)->render(reinterpret_cast<std::int16_t*>(stream), frames);
-}
-
-// The steady-clock time a number of ticks takes.
-std::chrono::microseconds ticksDuration(std::int64_t ticks) {
-  constexpr std::int64_t kMicrosPerSecond = 1'000'000;
-  return std::chrono::microseconds(ticks * tone_time::kTickNumerator * kMicrosPerSecond /
-                                   tone_time::kTickDenominator);
 }
 
 }  // namespace

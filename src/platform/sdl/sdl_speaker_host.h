@@ -7,10 +7,10 @@
 #include <stop_token>
 #include <thread>
 
+#include "platform/host/host_contract.h"
+#include "platform/kit/synth_speaker.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_host.h"
-#include "platform/speaker_host.h"
-#include "platform/synth_speaker.h"
 
 namespace audio_settings {
 inline constexpr int kSampleRateHz = 48000;

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/pause_timing.h"
+#include "platform/kit/local_clock.h"
+#include "platform/kit/pause_timing.h"
+#include "platform/kit/screen_render.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/key_mapping.h"
-#include "platform/sdl/local_clock.h"
 
 namespace {
 
@@ -22,17 +23,17 @@ int timeoutMs(WindowHost::Clock::duration timeout) {
 
 }  // namespace
 
-WindowHost::WindowHost(ScreenServices& screen)
-    : screen_(screen), refresh_interval_(present_timing::refreshInterval(presenter_.refreshHz())) {}
+WindowHost::WindowHost(ScreenServices& screen) : screen_(screen), pacer_(screen, *this) {}
 
-bool WindowHost::framePending(Clock::time_point now) const {
+bool WindowHost::framePending() {
   if (redraw_needed_ || screen_.changedSincePresented()) return true;
   if (screen_.lineCursor() != shown_line_cursor_) return true;
   // Nothing changed since the last frame, so whether anything blinks is what it was then.
-  return shown_blinks_ && blinkVisible(now - blink_epoch_) != shown_blink_visible_;
+  return shown_blinks_ && blinkVisible(Clock::now() - blink_epoch_) != shown_blink_visible_;
 }
 
-void WindowHost::presentNow(Clock::time_point now) {
+void WindowHost::present() {
+  const Clock::time_point now = Clock::now();
   // A cursor that moved starts its blink shown, so that it is seen at once while typing.
   if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
   const bool blink_visible = blinkVisible(now - blink_epoch_);
@@ -42,11 +43,6 @@ void WindowHost::presentNow(Clock::time_point now) {
   shown_blink_visible_ = blink_visible;
   shown_blinks_ = screenBlinks(screen_);
   shown_line_cursor_ = screen_.lineCursor();
-  next_present_slot_ = now + refresh_interval_;
-}
-
-void WindowHost::presentIfDue(Clock::time_point now) {
-  if (now >= next_present_slot_ && framePending(now)) presentNow(now);
 }
 
 void WindowHost::handleEvent(const SDL_Event& event) {
@@ -77,8 +73,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
 void WindowHost::pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handleEvent(event);
-  if (keys_ != nullptr) overflow_.feed(*keys_);
-  presentIfDue(Clock::now());
+  pacer_.presentIfDue();
 }
 
 void WindowHost::waitForEvent(Clock::duration timeout) {
@@ -94,20 +89,23 @@ void WindowHost::sleepUntil(Clock::time_point deadline) {
     const Clock::time_point now = Clock::now();
     if (now >= deadline) return;
     Clock::duration timeout = deadline - now;
-    if (framePending(now)) timeout = std::min(timeout, next_present_slot_ - now);
+    if (framePending())
+      timeout = std::min(timeout, ticks_.timeOfTick(pacer_.nextFrameTick()) - now);
     waitForEvent(timeout);
   }
 }
 
-// The buffer was attached at start-up; the system services pump just before and after a wait.
-void WindowHost::pumpEvents(KeyBuffer&) {
+void WindowHost::pumpEvents(KeyBuffer& keys) {
   pump();
+  overflow_.feed(keys);
 }
 
+// The window's one wait point while the game polls for a key: until an event comes, the pending
+// frame may be shown or the blink changes, whichever is first.
 void WindowHost::waitForEvents(KeyBuffer&) {
   const Clock::time_point now = Clock::now();
   const present_timing::WaitSituation situation{
-      framePending(now), next_present_slot_ - now, shown_blinks_,
+      framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now, shown_blinks_,
       present_timing::untilBlinkChange(now - blink_epoch_)};
   waitForEvent(present_timing::waitTimeout(situation));
 }
@@ -120,27 +118,4 @@ void WindowHost::pause(int counts) {
   const auto length = std::chrono::microseconds(static_cast<std::int64_t>(std::max(counts, 0)) *
                                                 kPauseCountMicroseconds);
   sleepUntil(Clock::now() + length);
-}
-
-void WindowHost::beforeOverwritingUnpresentedText() {
-  // Show the text about to be replaced for one frame (waiting for the next refresh if needed).
-  sleepUntil(next_present_slot_);
-  const Clock::time_point now = Clock::now();
-  if (framePending(now)) presentNow(now);
-}
-
-void WindowHost::beforePicturePut(int x, int y) {
-  const present_timing::PicturePlace place{x, y};
-  const bool frame = present_timing::isAnimationFrame(last_put_, place);
-  last_put_ = place;
-  if (!frame) return;
-  // The picture on the screen is an animation frame about to be replaced: let it be seen for its
-  // time before the next one goes up.
-  sleepUntil(last_animation_frame_at_ + present_timing::kWheelFramePaceMs);
-  const Clock::time_point now = Clock::now();
-  if (framePending(now)) {
-    sleepUntil(next_present_slot_);
-    presentNow(Clock::now());
-  }
-  last_animation_frame_at_ = Clock::now();
 }

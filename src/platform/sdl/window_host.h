@@ -1,26 +1,25 @@
-// The window's side of the system services: its events become keys, its frames are presented at
-// the right moments, and every wait of the game sleeps here while events keep coming in.
+// The window's side of the system services: its events become keys, its frames are presented on
+// the shared timeline, and every wait of the game sleeps here while events keep coming in.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
-#include "platform/screen_services.h"
-#include "platform/sdl/key_overflow.h"
-#include "platform/sdl/present_timing.h"
+#include "platform/host/host_contract.h"
+#include "platform/kit/frame_pacer.h"
+#include "platform/kit/key_overflow.h"
+#include "platform/kit/present_timing.h"
+#include "platform/kit/tick_clock.h"
 #include "platform/sdl/window_presenter.h"
-#include "platform/system_services.h"
 
-class WindowHost : public SystemHost, public ScreenObserver {
+class WindowHost : public SystemHost, private PresentationHost {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Opens the window showing `screen`; throws NoDisplay when there is no display.
+  // Opens the window showing `screen` and watches it from now on; throws NoDisplay when there is
+  // no display.
   explicit WindowHost(ScreenServices& screen);
-
-  // The game's type-ahead buffer; keys arriving before it is attached wait in the overflow.
-  void attachKeyBuffer(KeyBuffer& keys) { keys_ = &keys; }
 
   // Sleeps until `deadline`, taking events and presenting meanwhile. Closing the window throws
   // ProgramExit{0} from here, as from every other call that takes events.
@@ -35,31 +34,28 @@ class WindowHost : public SystemHost, public ScreenObserver {
   std::int64_t centisecondsSinceMidnight() override;
   void pause(int counts) override;
 
-  // ScreenObserver.
-  void beforeOverwritingUnpresentedText() override;
-  void beforePicturePut(int x, int y) override;
-
  private:
+  // PresentationHost: the timeline in real time.
+  std::int64_t timelineTicks() override { return ticks_.nowTicks(); }
+  void waitUntilTimelineTick(std::int64_t tick) override { sleepUntil(ticks_.timeOfTick(tick)); }
+  bool framePending() override;
+  void present() override;
+
   void handleEvent(const SDL_Event& event);
-  // Takes every waiting event, moves keys on to the game and presents a frame when one is due.
+  // Takes every waiting event and presents a frame when one is due; keys wait in the overflow
+  // until the game next looks for one.
   void pump();
   // Blocks for at most `timeout` or until an event comes, handling the event it returns.
   void waitForEvent(Clock::duration timeout);
-  bool framePending(Clock::time_point now) const;
-  void presentIfDue(Clock::time_point now);
-  void presentNow(Clock::time_point now);
 
   ScreenServices& screen_;
   WindowPresenter presenter_;
   KeyOverflow overflow_;
-  KeyBuffer* keys_ = nullptr;
+  SteadyTickClock ticks_;
   Clock::time_point blink_epoch_ = Clock::now();  // blinking starts shown from here
-  Clock::duration refresh_interval_{};
-  Clock::time_point next_present_slot_{};
   bool redraw_needed_ = true;  // the window was exposed, resized or switched to full screen
   bool shown_blink_visible_ = true;
   bool shown_blinks_ = false;  // whether anything blinked in the frame last presented
   std::optional<CellPosition> shown_line_cursor_;
-  std::optional<present_timing::PicturePlace> last_put_;
-  Clock::time_point last_animation_frame_at_{};
+  FramePacer pacer_;  // last: it watches the screen once the window is there
 };

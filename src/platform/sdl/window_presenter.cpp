@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/kit/screen_render.h"
+#include "platform/kit/window_geometry.h"
 #include "platform/screen_colors.h"
-#include "platform/screen_render.h"
-#include "platform/sdl/window_geometry.h"
 
 namespace {
 
@@ -36,15 +36,6 @@ PixelSize desktopSize() {
 }
 
 }  // namespace
-
-bool screenBlinks(const ScreenServices& screen) {
-  if (screen.lineCursor()) return true;
-  if (screen.mode() != ScreenMode::Text) return false;
-  for (int row = 1; row <= ScreenServices::kRows; ++row)
-    for (int column = 1; column <= ScreenServices::kTextColumns; ++column)
-      if (screen.textCell(row, column).blinks()) return true;
-  return false;
-}
 
 WindowPresenter::WindowPresenter() {
   if (!video_.ok()) throw NoDisplay("no display (" + sdlError() + ")");
@@ -118,11 +109,4 @@ void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) 
 void WindowPresenter::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-int WindowPresenter::refreshHz() const {
-  SDL_DisplayMode mode{};
-  const int display = SDL_GetWindowDisplayIndex(window_.get());
-  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
-  return mode.refresh_rate;
 }

@@ -8,9 +8,6 @@
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_handles.h"
 
-// Whether anything on the screen blinks: the line entry's cursor, or blinking text-mode colours.
-bool screenBlinks(const ScreenServices& screen);
-
 class WindowPresenter {
  public:
   static constexpr const char* kTitle = "Quorva Roulette";
@@ -21,8 +18,6 @@ class WindowPresenter {
   // Draws `screen` (blinking parts and the line cursor only when `blink_visible`) and shows it.
   void present(const ScreenServices& screen, bool blink_visible);
   void toggleFullscreen();
-  // The refresh rate of the display the window is on, 0 when unknown.
-  int refreshHz() const;
   SDL_Window* window() const { return window_.get(); }
 
  private:

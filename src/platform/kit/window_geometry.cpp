@@ -1,0 +1,58 @@
+// The picture area, the first window size and the cell rectangles of the window host.
+#include "platform/kit/window_geometry.h"
+
+#include <algorithm>
+
+namespace {
+
+using window_geometry::kAspectHeight;
+using window_geometry::kAspectWidth;
+
+// The largest 4:3 size within `bounds`.
+PixelSize fitAspect(PixelSize bounds) {
+  if (bounds.width <= 0 || bounds.height <= 0) return {};
+  // Wider than 4:3: the height decides; otherwise the width does.
+  if (static_cast<long long>(bounds.width) * kAspectHeight >
+      static_cast<long long>(bounds.height) * kAspectWidth) {
+    return {bounds.height * kAspectWidth / kAspectHeight, bounds.height};
+  }
+  return {bounds.width, bounds.width * kAspectHeight / kAspectWidth};
+}
+
+// Where source coordinate `index` of `count` starts inside a span of `length` window pixels.
+int scaledEdge(int start, int length, int index, int count) {
+  return start + static_cast<int>(static_cast<long long>(length) * index / count);
+}
+
+}  // namespace
+
+PixelRect pictureArea(PixelSize window) {
+  const PixelSize size = fitAspect(window);
+  if (size.width <= 0 || size.height <= 0) return {};
+  return {(window.width - size.width) / 2, (window.height - size.height) / 2, size.width,
+          size.height};
+}
+
+PixelSize initialWindowSize(PixelSize desktop) {
+  using window_geometry::kDesktopSharePercent;
+  using window_geometry::kPreferredWindow;
+  using window_geometry::kSmallestWindow;
+  constexpr int kPercent = 100;
+  if (desktop.width <= 0 || desktop.height <= 0) return kPreferredWindow;
+  const PixelSize room{desktop.width * kDesktopSharePercent / kPercent,
+                       desktop.height * kDesktopSharePercent / kPercent};
+  if (kPreferredWindow.width <= room.width && kPreferredWindow.height <= room.height)
+    return kPreferredWindow;
+  const PixelSize fitted = fitAspect(room);
+  return {std::max(fitted.width, kSmallestWindow.width),
+          std::max(fitted.height, kSmallestWindow.height)};
+}
+
+PixelRect cellRect(PixelRect area, int grid_columns, int grid_rows, int row, int column) {
+  if (grid_columns <= 0 || grid_rows <= 0) return {};
+  const int left = scaledEdge(area.x, area.width, column - 1, grid_columns);
+  const int right = scaledEdge(area.x, area.width, column, grid_columns);
+  const int top = scaledEdge(area.y, area.height, row - 1, grid_rows);
+  const int bottom = scaledEdge(area.y, area.height, row, grid_rows);
+  return {left, top, right - left, bottom - top};
+}
