@@ -1,6 +1,8 @@
 // roulette-script's command line, exit statuses, snapshots and event log.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "support/script_run.h"
@@ -24,6 +26,43 @@ TEST(ScriptCli, BadArgumentsExitWithStatusTwoAndNameTheFault) {
   EXPECT_EQ(runWithArgs({"--numbers", "17,99"}, &err), 2);
   EXPECT_NE(err.find("'99'"), std::string::npos);
   EXPECT_EQ(runWithArgs({"--screens"}, &err), 2);
+}
+
+struct Answer {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+// Runs a program of the build directory with no display, as a terminal would.
+Answer ask(const std::string& program, const std::string& args) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(QUORVA_BUILD_DIR) +
+                              "/" + program + " " + args + " 2>&1";
+  Answer answer;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return answer;
+  char buffer[256];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    answer.output.append(buffer, n);
+  answer.status = WEXITSTATUS(::pclose(pipe));
+  return answer;
+}
+
+TEST(ProgramCli, HelpAndVersionAnswerWithoutOpeningAnythingAndUnknownOptionsFail) {
+  const bool has_window = fs::exists(fs::path(QUORVA_BUILD_DIR) / "roulette");
+  for (const std::string program : {"roulette-script", "roulette"}) {
+    if (program == "roulette" && !has_window) continue;
+    SCOPED_TRACE(program);
+    const Answer help = ask(program, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind("usage: " + program + " ", 0), 0u) << help.output;
+    const Answer version = ask(program, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, program + " " + QUORVA_VERSION + "\n");
+    const Answer unknown = ask(program, "--frobnicate");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.output.find("unknown argument: --frobnicate"), std::string::npos)
+        << unknown.output;
+  }
 }
 
 TEST(ScriptCli, UnknownKeyNameExitsWithStatusTwo) {

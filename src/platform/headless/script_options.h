@@ -27,4 +27,9 @@ std::optional<ScriptOptions> parseScriptOptions(const std::vector<std::string>& 
 
 inline constexpr std::string_view kScriptUsage =
     "usage: roulette-script [--dir DIR] [--keys FILE] [--numbers LIST] [--screens DIR] "
-    "[--events FILE] [--wav FILE]";
+    "[--events FILE] [--wav FILE]\n"
+    "       roulette-script --help | --version\n"
+    "Plays the whole game headless: keys from FILE ('-' for standard input), winning numbers\n"
+    "from LIST (17,0,00), snapshots into DIR, the event log and the sound into files.\n"
+    "Exit status: 0 at the game's end, 1 for a fatal error, 2 for bad arguments, 3 when the\n"
+    "keys ran out.";

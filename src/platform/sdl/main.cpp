@@ -3,12 +3,16 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/host/host_contract.h"
+#include "platform/kit/command_line.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_host.h"
+#include "platform/sdl/window_options.h"
+#include "quorva_version.h"
 
 namespace {
 
@@ -22,7 +26,22 @@ void reportFatal(const std::string& message, SDL_Window* window) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  switch (infoRequest(args)) {
+    case InfoRequest::Help:
+      std::cout << kWindowUsage << '\n';
+      return 0;
+    case InfoRequest::Version:
+      std::cout << "roulette " << kQuorvaVersion << '\n';
+      return 0;
+    case InfoRequest::None:
+      break;
+  }
+  if (const std::string problem = windowArgumentsProblem(args); !problem.empty()) {
+    std::cerr << "roulette: " << problem << '\n' << kWindowUsage << '\n';
+    return kExitUsage;
+  }
   ScreenServices screen;
   std::optional<WindowHost> host;
   try {
