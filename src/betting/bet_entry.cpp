@@ -92,11 +92,6 @@ struct Entry {
   Amount current_amount = 0;
 };
 
-std::string readLineAt(Game& game, const CellAt& at) {
-  game.screen.setTextPosition(at.row, at.column);
-  return game.system.readLine();
-}
-
 // Takes the current amount back out of the round total: the bet is abandoned.
 void withdrawCurrentAmount(Entry& entry) {
   entry.game.state.totalBet -= entry.current_amount;

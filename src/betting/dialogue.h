@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/game.h"
@@ -24,6 +25,10 @@ struct CellAt {
 // Sets the text position and prints the text, ending the line.
 void writeAt(Game& game, const TextAt& at);
 void writeAll(Game& game, std::span<const TextAt> texts);
+
+// Line entry with its prompt at `at`, kept to the message box: the line ends at the box's right
+// edge, and "Redo from start" fills the row below across the box.
+std::string readLineAt(Game& game, const CellAt& at);
 
 // Blanks the whole message box.
 void clearWholeMessageBox(Game& game);

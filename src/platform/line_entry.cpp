@@ -1,6 +1,8 @@
 // Editing keys of the line entry and the rule that takes the item from a finished line.
 #include "platform/line_entry.h"
 
+#include <algorithm>
+
 #include "platform/font8x8.h"
 
 namespace {
@@ -81,6 +83,16 @@ LineKeyOutcome applyLineKey(LineEntry& entry, const Key& key, std::size_t max_le
     for (std::size_t i = 0; i < blanks; ++i) enterCharacter(entry, kBlank, max_length);
   }
   return LineKeyOutcome::Editing;
+}
+
+std::size_t fieldLength(int start_column, int last_column) {
+  if (start_column > last_column) return 0;
+  return std::min(static_cast<std::size_t>(last_column - start_column + 1), kLongestLine);
+}
+
+std::optional<std::size_t> cursorCell(std::size_t position, std::size_t max_length) {
+  if (max_length == 0) return std::nullopt;
+  return std::min(position, max_length - 1);
 }
 
 std::optional<std::string> lineEntryResult(std::string_view line) {

@@ -128,6 +128,78 @@ TEST(LineEdit, NeverGrowsPastTheLimit) {
   EXPECT_EQ(tabbed.text, "a  ");
 }
 
+// A line entry kept to its field: the amount field holds 8 characters, the number and outside
+// fields 10.
+struct LimitCase {
+  const char* name = "";
+  std::vector<Key> keys;
+  std::size_t limit = 0;
+  std::string text;
+  std::size_t position = 0;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LineLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LineLimitTest, TheFieldTakesNoMoreThanItsLimit) {
+  LineEntry entry;
+  for (const Key& key : GetParam().keys) applyLineKey(entry, key, GetParam().limit);
+  EXPECT_EQ(entry.text, GetParam().text);
+  EXPECT_EQ(entry.position, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LineLimitTest,
+    testing::Values(
+        LimitCase{"HeldDigitFillsTheAmountField", typed(std::string(40, '7')), 8, "77777777", 8},
+        LimitCase{"InsertIntoAFullLineIsIgnored",
+                  typed("12345678") + std::vector{kHome} + typed("9"), 8, "12345678", 0},
+        LimitCase{"EditingAFullLineStillWorks",
+                  typed("12345678") + std::vector{kBackspace} + typed("xy"), 8, "1234567x", 8},
+        LimitCase{"RightArrowBlanksStopAtTheLimit", typed("1") + std::vector(12, kRight), 10,
+                  "1         ", 10},
+        LimitCase{"TabBlanksStopAtTheLimit", typed("123456789") + std::vector{kTab}, 10,
+                  "123456789 ", 10},
+        LimitCase{"EscFreesTheWholeField",
+                  typed(std::string(11, 'b')) + std::vector{kEsc} + typed(std::string(11, 'c')), 10,
+                  std::string(10, 'c'), 10},
+        LimitCase{"NoRoomTakesNothing", typed("12") + std::vector{kTab, kRight}, 0, "", 0}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+TEST(LineField, LengthIsTheRoomFromTheFirstCharacterToTheLastColumn) {
+  struct Case {
+    int start_column;
+    int last_column;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {10, 17, 8},  // the amount entry: "? " at columns 8 and 9
+      {8, 17, 10},  // the number and outside entries: "? " at columns 6 and 7
+      {17, 17, 1}, {18, 17, 0}, {30, 17, 0}, {1, 80, 80}, {1, 1000, kLongestLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start_column) + ".." + std::to_string(c.last_column));
+    EXPECT_EQ(fieldLength(c.start_column, c.last_column), c.length);
+  }
+}
+
+TEST(LineField, CursorStaysOnTheLastCellOfAFullLine) {
+  struct Case {
+    std::size_t position;
+    std::size_t limit;
+    std::optional<std::size_t> cell;
+  };
+  const Case cases[] = {{0, 8, 0}, {5, 8, 5}, {7, 8, 7},           {8, 8, 7},
+                        {0, 1, 0}, {1, 1, 0}, {0, 0, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.position) + " of " + std::to_string(c.limit));
+    EXPECT_EQ(cursorCell(c.position, c.limit), c.cell);
+  }
+}
+
 struct ResultCase {
   std::string line;
   std::optional<std::string> result;

@@ -26,10 +26,19 @@ constexpr char kBlank = ' ';
 class LineEcho {
  public:
   explicit LineEcho(ScreenServices& screen) : screen_(screen), columns_(screen.columns()) {
-    CellPosition start = screen.cursor();
+    start_ = screen.cursor();
     // A prompt that filled its row leaves the cursor just past the last column.
-    if (start.column > columns_) start = CellPosition{start.row + 1, 1};
-    first_cell_ = (start.row - 1) * columns_ + (start.column - 1);
+    if (start_.column > columns_) start_ = CellPosition{start_.row + 1, 1};
+    first_cell_ = (start_.row - 1) * columns_ + (start_.column - 1);
+  }
+
+  // The room on the line's row from its first character to `last_column`, blanked so that no
+  // earlier text stands in it; returns how many characters it takes.
+  std::size_t blankField(int last_column) const {
+    const std::size_t length = fieldLength(start_.column, std::min(last_column, columns_));
+    screen_.setTextPosition(start_.row, start_.column);
+    screen_.printText(std::string(length, kBlank), false);
+    return length;
   }
 
   // The cell of character `index`, or nothing when it falls below the last row.
@@ -71,9 +80,16 @@ class LineEcho {
     screen_.printText("", true);
   }
 
+  // Enter in a field: the cursor goes to the field's first column on the row below the line (on
+  // the last row, that row itself).
+  void endFieldLine(int first_column) const {
+    screen_.setTextPosition(std::min(start_.row + 1, ScreenServices::kRows), first_column);
+  }
+
  private:
   ScreenServices& screen_;
   int columns_ = ScreenServices::kGraphicsColumns;
+  CellPosition start_{};
   long long first_cell_ = 0;
 };
 
@@ -108,19 +124,36 @@ Key SystemServices::waitForKey() {
 }
 
 std::string SystemServices::readLine() {
+  return readLineIn(std::nullopt);
+}
+
+std::string SystemServices::readLine(const LineField& field) {
+  return readLineIn(field);
+}
+
+std::string SystemServices::readLineIn(const std::optional<LineField>& field) {
+  const CellPosition prompt_at = screen_.cursor();
   for (;;) {
+    // In a field every try starts at the same place, so that refusals never walk out of it.
+    if (field) screen_.setTextPosition(prompt_at.row, prompt_at.column);
     screen_.printText(kPrompt, false);
     const LineEcho echo(screen_);
+    const std::size_t max_length = field ? echo.blankField(field->last_column) : kMaxLineLength;
     LineEntry entry;
     LineKeyOutcome outcome = LineKeyOutcome::Editing;
     while (outcome == LineKeyOutcome::Editing) {
-      screen_.setLineCursor(echo.cell(entry.position));
+      const auto cursor = cursorCell(entry.position, max_length);
+      screen_.setLineCursor(cursor ? echo.cell(*cursor) : std::nullopt);
       const std::string before = entry.text;
-      outcome = applyLineKey(entry, waitForKey(), kMaxLineLength);
+      outcome = applyLineKey(entry, waitForKey(), max_length);
       echo.update(before, entry.text);
     }
     screen_.setLineCursor(std::nullopt);
-    echo.endLine(entry.text.size());
+    if (field) {
+      echo.endFieldLine(field->first_column);
+    } else {
+      echo.endLine(entry.text.size());
+    }
     if (outcome == LineKeyOutcome::Break) {
       screen_.printText(kBreakText, true);
       exitProgram();

@@ -218,6 +218,73 @@ TEST_F(SystemServicesTest, BlockCursorFollowsTheEditPositionAndGoesAtTheEnd) {
   EXPECT_FALSE(screen.lineCursor().has_value());
 }
 
+// A line entry kept to columns 3 to 17, over a screen of X, with its prompt at `row`, `column`.
+class FieldEntryTest : public SystemServicesTest {
+ protected:
+  static constexpr LineField kField{3, 17};
+
+  FieldEntryTest() {
+    for (int row = 1; row <= ScreenServices::kRows; ++row) {
+      screen.setTextPosition(row, 1);
+      screen.printText(std::string(ScreenServices::kGraphicsColumns, 'X'), false);
+    }
+  }
+
+  std::string readFieldAt(int row, int column) {
+    screen.setTextPosition(row, column);
+    return system.readLine(kField);
+  }
+
+  // Row `row` outside columns 3 to 17 is still all X.
+  void expectUntouchedBeside(int row) const {
+    EXPECT_EQ(cells(row, 1, 2), "XX") << "row " << row;
+    EXPECT_EQ(cells(row, 18, 40), std::string(23, 'X')) << "row " << row;
+  }
+};
+
+TEST_F(FieldEntryTest, AHeldKeyFillsTheFieldAndNothingBeyondIt) {
+  struct Case {
+    int row;
+    int column;
+    std::size_t room;
+  };
+  const Case cases[] = {{17, 8, 8}, {19, 6, 10}, {22, 6, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    host.type(std::string(40, '5') + "\r");
+    EXPECT_EQ(readFieldAt(c.row, c.column), std::string(c.room, '5'));
+    EXPECT_EQ(cells(c.row, c.column, 17), "? " + std::string(c.room, '5'));
+    for (int row = c.row - 1; row <= c.row + 2; ++row) expectUntouchedBeside(row);
+    EXPECT_EQ(cells(c.row + 1, 3, 17), std::string(15, 'X'));  // no wrapped digits below
+    // Once the field is full the block cursor stays on its last cell.
+    ASSERT_TRUE(host.line_cursor_at_take.back().has_value());
+    EXPECT_EQ(*host.line_cursor_at_take.back(), (CellPosition{c.row, 17}));
+    host.line_cursor_at_take.clear();
+  }
+}
+
+TEST_F(FieldEntryTest, TheFieldIsBlankAtThePrompt) {
+  host.type("\r");
+  EXPECT_EQ(readFieldAt(17, 8), "");
+  EXPECT_EQ(cells(17, 7, 18), "X?         X");
+}
+
+TEST_F(FieldEntryTest, ARefusedLineIsAskedForAgainInPlaceBelowRedoFromStart) {
+  host.type("12345,67\r7\r");
+  EXPECT_EQ(readFieldAt(22, 6), "7");
+  EXPECT_EQ(cells(22, 6, 17), "? 7         ");
+  EXPECT_EQ(cells(23, 3, 17), "Redo from start");
+  for (int row = 21; row <= 24; ++row) expectUntouchedBeside(row);
+  EXPECT_EQ(cells(24, 3, 17), std::string(15, 'X'));
+}
+
+TEST_F(FieldEntryTest, BreakIsWrittenInTheFieldBelowTheLine) {
+  host.type("12");
+  host.press(keys::ordinary(keys::kBreak));
+  EXPECT_THROW(readFieldAt(17, 8), ProgramExit);
+  EXPECT_EQ(cells(18, 1, 11), "XX*Break*XX");
+}
+
 TEST_F(SystemServicesTest, KeysTypedAfterTheLineWaitForTheNextRead) {
   host.type("3\ry");
   EXPECT_EQ(readLineAt(17, 8), "3");

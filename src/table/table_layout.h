@@ -54,11 +54,12 @@ inline constexpr int kTitleFirstRow = 3;
 inline constexpr std::string_view kTitleFirstLine = " Quorva'";
 inline constexpr std::string_view kTitleSecondLine = "Roulette";
 
-// The message box text area: rows 15 to 23 from column 3, 15 characters wide.
+// The message box text area: rows 15 to 23, columns 3 to 17, 15 characters wide.
 inline constexpr int kMessageBoxFirstRow = 15;
 inline constexpr int kMessageBoxLastRow = 23;
 inline constexpr int kMessageBoxColumn = 3;
 inline constexpr int kMessageBoxWidth = 15;
+inline constexpr int kMessageBoxLastColumn = kMessageBoxColumn + kMessageBoxWidth - 1;
 
 // Marker discs: circles of radius 1 to N.
 inline constexpr int kMarkerCircles = 5;
