@@ -1,0 +1,10 @@
+# Fails when LINKS (libraries separated by ';' or '|') holds anything but ALLOWED.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" links "${LINKS}")
+list(FILTER links EXCLUDE REGEX "-NOTFOUND$")
+foreach(link IN LISTS links)
+  if(NOT link IN_LIST ALLOWED)
+    message(FATAL_ERROR "the game library links ${link}; it may link only ${ALLOWED}")
+  endif()
+endforeach()
+message(STATUS "the game library links only: ${ALLOWED}")
