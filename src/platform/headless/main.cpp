@@ -7,20 +7,11 @@
 #include "platform/headless/script_options.h"
 #include "platform/headless/script_session.h"
 #include "platform/kit/command_line.h"
-#include "quorva_version.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  switch (infoRequest(args)) {
-    case InfoRequest::Help:
-      std::cout << kScriptUsage << "\n";
-      return 0;
-    case InfoRequest::Version:
-      std::cout << "roulette-script " << kQuorvaVersion << "\n";
-      return 0;
-    case InfoRequest::None:
-      break;
-  }
+  if (const auto status = answerInfoRequest(args, "roulette-script", kScriptUsage, std::cout))
+    return *status;
   std::string error;
   const auto options = parseScriptOptions(args, error);
   if (!options) {

@@ -2,13 +2,20 @@
 // open nothing, wherever they stand among the other arguments.
 #pragma once
 
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class InfoRequest { None, Help, Version };
 
 // The first of --help (or -h) and --version on the command line, if any.
 InfoRequest infoRequest(const std::vector<std::string>& args);
+
+// Answers --help (the usage) or --version on `out` and gives the exit status, when asked.
+std::optional<int> answerInfoRequest(const std::vector<std::string>& args, std::string_view program,
+                                     std::string_view usage, std::ostream& out);
 
 // The exit status for a command line that cannot be carried out.
 inline constexpr int kExitUsage = 2;

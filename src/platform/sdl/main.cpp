@@ -12,7 +12,6 @@
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_host.h"
 #include "platform/sdl/window_options.h"
-#include "quorva_version.h"
 
 namespace {
 
@@ -28,16 +27,8 @@ void reportFatal(const std::string& message, SDL_Window* window) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  switch (infoRequest(args)) {
-    case InfoRequest::Help:
-      std::cout << kWindowUsage << '\n';
-      return 0;
-    case InfoRequest::Version:
-      std::cout << "roulette " << kQuorvaVersion << '\n';
-      return 0;
-    case InfoRequest::None:
-      break;
-  }
+  if (const auto status = answerInfoRequest(args, "roulette", kWindowUsage, std::cout))
+    return *status;
   if (const std::string problem = windowArgumentsProblem(args); !problem.empty()) {
     std::cerr << "roulette: " << problem << '\n' << kWindowUsage << '\n';
     return kExitUsage;
