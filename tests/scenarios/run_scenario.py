@@ -182,6 +182,11 @@ def main():
     expected = read_tree(expected_dir) if os.path.isdir(expected_dir) else {}
 
     if options.update:
+        # A run that never got going (bad arguments, no picture files) rewrites nothing.
+        if "events" not in actual:
+            print(f"{name}: the run wrote no events (exit status {status}); nothing rewritten\n"
+                  + stderr_text.rstrip(), file=sys.stderr)
+            return 2
         update(expected_dir, expected, actual, name)
         if not options.work:
             shutil.rmtree(work)
@@ -189,6 +194,9 @@ def main():
             print(f"{name}: warning: the run ended with exit status {status}", file=sys.stderr)
         return 0
 
+    if not expected:
+        print(f"{name}: no expected files yet: run scripts/refresh-scenarios {name}")
+        return 1
     reports = compare(expected, actual)
     if not reports:
         print(f"{name}: all {len(actual)} files match")
