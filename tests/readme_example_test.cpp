@@ -1,0 +1,67 @@
+// The README's roulette-script example, run word for word as a reader would paste it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first line of a fenced block in the README's roulette-script section that pipes keys into
+// the script host: the example a reader copies.
+std::string readmeExample() {
+  std::istringstream readme(script::readFile(fs::path(QUORVA_SOURCE_DIR) / "README.md"));
+  bool in_section = false;
+  bool in_block = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("#")) in_section = line == "### roulette-script";
+    if (!in_section) continue;
+    if (line.starts_with("```")) in_block = !in_block;
+    if (in_block && line.find("| build/roulette-script ") != std::string::npos) return line;
+  }
+  return {};
+}
+
+TEST(ReadmeExample, EndsAtTheClosingNoticeWithStatusZero) {
+  const std::string example = readmeExample();
+  ASSERT_FALSE(example.empty()) << "no roulette-script example found in README.md";
+
+  // The reader stands in the source tree, where `build` is the build directory.
+  const fs::path dir = fs::temp_directory_path() / ("quorva-readme-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::create_directory_symlink(QUORVA_BUILD_DIR, dir / "build");
+  const fs::path shots = fs::path(QUORVA_BUILD_DIR) / "shots";
+  fs::remove_all(shots);
+  { std::ofstream(dir / "example.sh") << example << "\n"; }
+  const std::string command = "cd " + dir.string() + " && sh example.sh 2>stderr.txt";
+  const int status = std::system(command.c_str());
+
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << example;
+  EXPECT_EQ(script::readFile(dir / "stderr.txt"), "");
+  // Snapshots are taken before every key and once at the end: the last key was taken at the
+  // closing notice.
+  std::vector<fs::path> texts;
+  for (const auto& entry : fs::directory_iterator(shots))
+    if (entry.path().extension() == ".txt") texts.push_back(entry.path());
+  std::sort(texts.begin(), texts.end());
+  ASSERT_GE(texts.size(), 2u);
+  const std::string at_last_key = script::readFile(texts[texts.size() - 2]);
+  EXPECT_NE(at_last_key.find("Thanks for using 'Quorva Roulette'"), std::string::npos);
+  EXPECT_NE(at_last_key.find("You Know Which Key to Hit"), std::string::npos);
+  fs::remove_all(dir);
+  fs::remove_all(shots);
+}
+
+}  // namespace
