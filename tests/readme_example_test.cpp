@@ -1,7 +1,6 @@
 // The README's roulette-script example, run word for word as a reader would paste it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "script_harness.h"
+#include "support/scratch_directory.h"
+#include "support/script_run.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ TEST(ReadmeExample, EndsAtTheClosingNoticeWithStatusZero) {
   ASSERT_FALSE(example.empty()) << "no roulette-script example found in README.md";
 
   // The reader stands in the source tree, where `build` is the build directory.
-  const fs::path dir = fs::temp_directory_path() / ("quorva-readme-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDirectory scratch("readme");
+  const fs::path& dir = scratch.path();
   fs::create_directory_symlink(QUORVA_BUILD_DIR, dir / "build");
   const fs::path shots = fs::path(QUORVA_BUILD_DIR) / "shots";
   fs::remove_all(shots);
@@ -60,7 +59,6 @@ TEST(ReadmeExample, EndsAtTheClosingNoticeWithStatusZero) {
   const std::string at_last_key = script::readFile(texts[texts.size() - 2]);
   EXPECT_NE(at_last_key.find("Thanks for using 'Quorva Roulette'"), std::string::npos);
   EXPECT_NE(at_last_key.find("You Know Which Key to Hit"), std::string::npos);
-  fs::remove_all(dir);
   fs::remove_all(shots);
 }
 
