@@ -110,6 +110,7 @@ void SquareSynth::addStep(double fraction_ago, double delta) {
   const int whole = std::min(static_cast<int>(phase), kStepPhases - 1);
   const double part = phase - whole;
   const std::int64_t first = position_ - kHalfTaps;
+  last_edge_position_ = position_;
   for (int i = 0; i < kStepTaps; ++i) {
     const auto q = static_cast<std::size_t>(i * kStepPhases + whole);
     double step = table.value[q] + part * (table.value[q + 1] - table.value[q]);
@@ -195,6 +196,11 @@ void SquareSynth::render(std::span<std::int16_t> out, ToneSource& source) {
     done += count;
     if (position_ >= held_end_sample_) held_.reset();
   }
+}
+
+void SquareSynth::skipSilence(std::int64_t samples) {
+  // Quiet, the ring holds only zeros, so any position reads the same.
+  if (quiet() && samples > 0) position_ += samples;
 }
 
 void SquareSynth::cut() {

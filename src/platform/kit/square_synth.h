@@ -39,6 +39,11 @@ class SquareSynth {
   std::int64_t positionSamples() const { return position_; }
   // Whether an entry is playing or waiting for its start.
   bool holdsEntry() const { return held_.has_value(); }
+  // Whether the output is silent and stays so until an entry is taken: nothing held and the last
+  // edge's ripple fully rendered.
+  bool quiet() const { return !held_ && freq_hz_ == 0 && position_ - last_edge_position_ >= kStepTaps; }
+  // Moves the clock on by `samples` of silence without rendering them (only while quiet).
+  void skipSilence(std::int64_t samples);
 
   // Renders the next samples, taking entries from `source` as the ones before them end.
   void render(std::span<std::int16_t> out, ToneSource& source);
@@ -54,6 +59,7 @@ class SquareSynth {
 
   int sample_rate_hz_ = 0;
   std::int64_t position_ = 0;
+  std::int64_t last_edge_position_ = -kStepTaps;
   std::optional<ScheduledTone> held_;
   std::int64_t held_start_sample_ = 0;
   std::int64_t held_end_sample_ = 0;

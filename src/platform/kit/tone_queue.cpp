@@ -1,6 +1,8 @@
 // The single-producer, single-consumer ring between the game thread and the audio thread.
 #include "platform/kit/tone_queue.h"
 
+#include <algorithm>
+
 // A slot is written only while the consumer cannot reach it (the release of write_index_ publishes
 // it) and reused only after the consumer has let it go (the release of read_index_).
 bool ToneQueue::push(const ScheduledTone& tone) {
@@ -29,4 +31,10 @@ std::optional<QueuedTone> ToneQueue::pop() {
   const QueuedTone taken{slots_[read % kCapacity], read};
   read_index_.store(read + 1, std::memory_order_release);
   return taken;
+}
+
+bool ToneQueue::empty() const {
+  const std::uint64_t read = read_index_.load(std::memory_order_relaxed);
+  const std::uint64_t discard = discard_before_.load(std::memory_order_acquire);
+  return std::max(read, discard) >= write_index_.load(std::memory_order_acquire);
 }

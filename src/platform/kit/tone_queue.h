@@ -29,6 +29,8 @@ class ToneQueue {
 
   // Consumer: the oldest entry not yet taken and not discarded.
   std::optional<QueuedTone> pop();
+  // Consumer: whether nothing is left to take.
+  bool empty() const;
   // Consumer: entries whose sequence is below this mark were discarded.
   std::uint64_t discardMark() const { return discard_before_.load(std::memory_order_acquire); }
 

@@ -1,4 +1,4 @@
-// The picture area, the first window size and the cell rectangles of the window host.
+// The picture area, its even scaling, the first window size and the cell rectangles.
 #include "platform/kit/window_geometry.h"
 
 #include <algorithm>
@@ -31,6 +31,15 @@ PixelRect pictureArea(PixelSize window) {
   if (size.width <= 0 || size.height <= 0) return {};
   return {(window.width - size.width) / 2, (window.height - size.height) / 2, size.width,
           size.height};
+}
+
+EvenScaling evenScaling(PixelSize source, PixelSize area) {
+  if (source.width <= 0 || source.height <= 0) return {};
+  // The whole factor that reaches the area, rounded up; at least 1 (a tiny window shrinks it).
+  const auto factor = [](int from, int to) { return std::max(1, (to + from - 1) / from); };
+  const int fx = factor(source.width, area.width);
+  const int fy = factor(source.height, area.height);
+  return {fx, fy, {source.width * fx, source.height * fy}};
 }
 
 PixelSize initialWindowSize(PixelSize desktop) {

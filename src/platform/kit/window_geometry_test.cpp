@@ -11,6 +11,9 @@ std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
 std::ostream& operator<<(std::ostream& out, const PixelSize& s) {
   return out << s.width << "x" << s.height;
 }
+std::ostream& operator<<(std::ostream& out, const EvenScaling& s) {
+  return out << s.factor_x << "," << s.factor_y << " to " << s.intermediate;
+}
 
 namespace {
 
@@ -37,6 +40,36 @@ TEST(PictureArea, IsTheLargestCentredFourByThreeRectangle) {
     if (area.width > 0) {
       EXPECT_LE(area.x + area.width, c.window.width);
       EXPECT_LE(area.y + area.height, c.window.height);
+    }
+  }
+}
+
+TEST(EvenScaling, WholeFactorsThatJustCoverTheArea) {
+  const struct {
+    const char* what;
+    PixelSize source;
+    PixelSize area;
+    EvenScaling scaling;
+  } cases[] = {
+      {"default window: 3 across exactly, 3.6 down", {320, 200}, {960, 720}, {3, 4, {960, 800}}},
+      {"text mode in the default window", {640, 200}, {960, 720}, {2, 4, {1280, 800}}},
+      {"exact multiples: the linear step is one to one", {320, 200}, {1280, 800}, {4, 4, {1280, 800}}},
+      {"just above a multiple rounds up", {320, 200}, {961, 601}, {4, 4, {1280, 800}}},
+      {"full HD picture area", {320, 200}, {1440, 1080}, {5, 6, {1600, 1200}}},
+      {"smaller than the source: no enlargement", {320, 200}, {240, 180}, {1, 1, {320, 200}}},
+      {"minimised window", {320, 200}, {0, 0}, {1, 1, {320, 200}}},
+      {"no picture", {0, 200}, {960, 720}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EvenScaling scaling = evenScaling(c.source, c.area);
+    EXPECT_EQ(scaling, c.scaling);
+    // Never below the area (the filter only shrinks) and never a whole step above it.
+    if (scaling.intermediate.width > 0 && c.area.width > c.source.width) {
+      EXPECT_GE(scaling.intermediate.width, c.area.width);
+      EXPECT_LT(scaling.intermediate.width - c.source.width, c.area.width);
+      EXPECT_GE(scaling.intermediate.height, c.area.height);
+      EXPECT_LT(scaling.intermediate.height - c.source.height, c.area.height);
     }
   }
 }

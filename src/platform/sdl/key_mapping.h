@@ -1,5 +1,5 @@
 // How the window's key events become the game's keys: typed characters come as text, control and
-// special keys from key presses; a few presses are the host's own (full screen).
+// special keys from key presses; a few presses are the host's own (full screen, sound).
 #pragma once
 
 #include <SDL2/SDL_keyboard.h>
@@ -10,7 +10,7 @@
 
 #include "platform/key.h"
 
-enum class HostCommand { None, ToggleFullscreen };
+enum class HostCommand { None, ToggleFullscreen, ToggleSound };
 
 struct KeyDownMeaning {
   std::optional<Key> key;  // the key for the game, if the press is one

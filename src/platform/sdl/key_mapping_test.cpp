@@ -22,6 +22,7 @@ KeyDownMeaning scanKey(Scan scan) {
 }
 const KeyDownMeaning kNothing{};
 const KeyDownMeaning kToggle{std::nullopt, HostCommand::ToggleFullscreen};
+const KeyDownMeaning kSound{std::nullopt, HostCommand::ToggleSound};
 
 TEST(KeyMapping, KeyPressesGiveControlCharactersScanCodesOrHostCommands) {
   const KeyDownCase cases[] = {
@@ -64,6 +65,11 @@ TEST(KeyMapping, KeyPressesGiveControlCharactersScanCodesOrHostCommands) {
       {"keypad 8 with Num Lock types a digit as text", SDLK_KP_8, KMOD_NUM, kNothing},
       {"F11", SDLK_F11, KMOD_NONE, kToggle},
       {"Alt+Enter", SDLK_RETURN, KMOD_LALT, kToggle},
+      {"Alt+M", SDLK_m, KMOD_LALT, kSound},
+      {"right Alt+M", SDLK_m, KMOD_RALT, kSound},
+      {"M alone comes as text", SDLK_m, KMOD_NONE, kNothing},
+      {"Ctrl+M is a control character", SDLK_m, KMOD_LCTRL, gameKey("\x0d")},
+      {"Ctrl+Alt+M is the desktop's", SDLK_m, KMOD_LCTRL | KMOD_LALT, kNothing},
       {"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT | KMOD_NUM, kToggle},
   };
   for (const KeyDownCase& c : cases)

@@ -1,4 +1,5 @@
 // The game in a window: the screen at 4:3, the keyboard and the speaker through SDL.
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -8,7 +9,9 @@
 #include "game/game.h"
 #include "platform/host/host_contract.h"
 #include "platform/kit/command_line.h"
+#include "platform/kit/stop_signals.h"
 #include "platform/process_exit.h"
+#include "platform/sdl/error_box.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_host.h"
 #include "platform/sdl/window_options.h"
@@ -17,11 +20,31 @@ namespace {
 
 // Keys waiting for the game; later ones queue in the window host, so none is ever dropped.
 constexpr std::size_t kTypeAheadKeys = 64;
+// The status of a run ended by a stop signal while the error box is up.
+constexpr int kFailureStatus = 1;
 
 void reportFatal(const std::string& message, SDL_Window* window) {
   std::cerr << "roulette: " << message << '\n';
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WindowPresenter::kTitle, message.c_str(), window);
+  showErrorBox(message, window);
 }
+
+// A stop signal ends the game as closing the window does: the window host takes the quit event
+// at its next look for events (at most half a second away) and the game unwinds, closing the
+// sound device. With the error box up the sound is closed already and the box would keep the
+// game waiting: it goes, and the game with it.
+void onStopSignal(int) {
+  if (errorBoxShown()) {
+    closeErrorBox();
+    std::_Exit(kFailureStatus);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  // Before the window opens there are no events to take it, and nothing to close either.
+  if (SDL_PushEvent(&quit) != 1) std::_Exit(0);
+}
+
+// SDL's own log is for its developers; the player reads the game's messages only.
+void dropLibraryLog(void*, int, SDL_LogPriority, const char*) {}
 
 }  // namespace
 
@@ -33,6 +56,10 @@ int main(int argc, char** argv) {
     std::cerr << "roulette: " << problem << '\n' << kWindowUsage << '\n';
     return kExitUsage;
   }
+  // Before SDL or a sound library starts a thread that could take the signals itself.
+  const StopSignalWatcher stop_signals(onStopSignal);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
   ScreenServices screen;
   std::optional<WindowHost> host;
   try {

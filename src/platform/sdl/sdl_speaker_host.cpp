@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/kit/quiet_stderr.h"
 #include "platform/kit/tick_clock.h"
 #include "platform/tone.h"
 
@@ -15,35 +16,56 @@ namespace {
 
 void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
   const auto frames = static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t);
-  static_cast<SynthSpeaker*>(speaker)->render(reinterpret_cast<std::int16_t*>(stream), frames);
+  auto* synth = static_cast<SynthSpeaker*>(speaker);
+  // With nothing to play the device's thread waits here instead of fetching silence about 94
+  // times a second; the device plays nothing meanwhile, as it would play silence.
+  synth->sleepWhileIdle();
+  synth->render(reinterpret_cast<std::int16_t*>(stream), frames);
 }
 
 }  // namespace
 
 SdlSpeakerHost::SdlSpeakerHost(WindowHost& host)
     : host_(host), synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)) {
-  std::string problem;
-  if (!audio_.ok()) {
-    problem = sdlError();
-  } else {
-    SDL_AudioSpec wanted{};
-    wanted.freq = audio_settings::kSampleRateHz;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = audio_settings::kBufferFrames;
-    wanted.callback = renderCallback;
-    wanted.userdata = synth_.get();
-    SDL_AudioSpec obtained{};
-    // No format changes allowed: SDL converts to the device, the synthesiser keeps its rate.
-    device_.reset(SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0));
-    if (!device_.open()) problem = sdlError();
-  }
-  if (device_.open()) {
-    SDL_PauseAudioDevice(device_.id(), 0);
-  } else {
-    std::cerr << "roulette: no sound device (" << problem << "); playing without sound\n";
+  if (const std::optional<std::string> problem = openDevice()) {
+    std::cerr << "roulette: no sound device (" << *problem << "); playing without sound\n";
     startSilentTimer();
+  } else {
+    SDL_PauseAudioDevice(device_.id(), 0);
   }
+  host_.attachSoundSwitch(this);
+}
+
+SdlSpeakerHost::~SdlSpeakerHost() {
+  host_.attachSoundSwitch(nullptr);
+  synth_->stopSleeping();
+}
+
+std::optional<std::string> SdlSpeakerHost::openDevice() {
+  // The sound libraries below SDL report every device they fail to find on standard error; the
+  // game says it once, in its own words.
+  const QuietStandardError quiet;
+  audio_.emplace(SDL_INIT_AUDIO);
+  if (!audio_->ok()) {
+    std::string problem = sdlError();
+    audio_.reset();
+    return problem;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = audio_settings::kSampleRateHz;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = audio_settings::kBufferFrames;
+  wanted.callback = renderCallback;
+  wanted.userdata = synth_.get();
+  SDL_AudioSpec obtained{};
+  // No format changes allowed: SDL converts to the device, the synthesiser keeps its rate.
+  device_.reset(SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0));
+  if (device_.open()) return std::nullopt;
+  std::string problem = sdlError();
+  // Without a device the subsystem's watch for new ones would only cost time.
+  audio_.reset();
+  return problem;
 }
 
 void SdlSpeakerHost::startSilentTimer() {
@@ -53,17 +75,18 @@ void SdlSpeakerHost::startSilentTimer() {
     std::condition_variable_any wake;
     std::vector<std::int16_t> scratch(audio_settings::kBufferFrames);
     const Clock::time_point start = Clock::now();
-    std::int64_t rendered_frames = 0;
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
+      // Asleep with nothing to play, the synthesiser's clock has run on with the steady clock.
+      synth->sleepWhileIdle();
       const auto elapsed =
           std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
       const std::int64_t due_frames = elapsed.count() * audio_settings::kSampleRateHz / 1'000'000;
-      while (rendered_frames < due_frames) {
+      for (std::int64_t rendered = synth->nowFrames(); rendered < due_frames;
+           rendered = synth->nowFrames()) {
         const auto count = static_cast<std::size_t>(
-            std::min<std::int64_t>(due_frames - rendered_frames, audio_settings::kBufferFrames));
+            std::min<std::int64_t>(due_frames - rendered, audio_settings::kBufferFrames));
         synth->render(scratch.data(), count);
-        rendered_frames += static_cast<std::int64_t>(count);
       }
       wake.wait_for(lock, stop, audio_settings::kSilentStepMs, [] { return false; });
     }
@@ -85,4 +108,8 @@ void SdlSpeakerHost::sound(const ScheduledTone& tone) {
 
 void SdlSpeakerHost::silence() {
   synth_->silence();
+}
+
+void SdlSpeakerHost::setSoundOff(bool off) {
+  synth_->setMuted(off);
 }

@@ -1,13 +1,16 @@
 // The speaker of the window host: the sound device plays the tone queue through the synthesiser,
-// sample-exactly and with a short buffer. Without a sound device a steady-clock timer plays the
-// same queue silently, so the game keeps the same timing.
+// sample-exactly and with a short buffer, and sleeps while there is nothing to play. Without a
+// sound device a steady-clock timer plays the same queue silently, so the game keeps the same
+// timing.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
 #include "platform/host/host_contract.h"
+#include "platform/kit/sound_switch.h"
 #include "platform/kit/synth_speaker.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_host.h"
@@ -21,13 +24,14 @@ inline constexpr Uint16 kBufferFrames = 512;
 inline constexpr std::chrono::milliseconds kSilentStepMs{10};
 }  // namespace audio_settings
 
-class SdlSpeakerHost : public SpeakerHost {
+class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
  public:
-  // `host` does the waiting, so that events keep coming in while the game waits for the music.
+  // `host` does the waiting, so that events keep coming in while the game waits for the music,
+  // and switches the sound off and on.
   explicit SdlSpeakerHost(WindowHost& host);
-  // The members end in reverse order: the silent timer stops, then the device closes, then the
-  // synthesiser goes.
-  ~SdlSpeakerHost() override = default;
+  // The audio thread is woken for good, then the members end in reverse order: the silent timer
+  // stops, then the device closes, then the synthesiser goes.
+  ~SdlSpeakerHost() override;
   SdlSpeakerHost(const SdlSpeakerHost&) = delete;
   SdlSpeakerHost& operator=(const SdlSpeakerHost&) = delete;
 
@@ -35,12 +39,15 @@ class SdlSpeakerHost : public SpeakerHost {
   void waitUntilTick(std::int64_t tick) override;
   void sound(const ScheduledTone& tone) override;
   void silence() override;
+  void setSoundOff(bool off) override;
 
  private:
+  // Opens the device; the reason when there is none.
+  std::optional<std::string> openDevice();
   void startSilentTimer();
 
   WindowHost& host_;
-  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  std::optional<SdlSubsystem> audio_;
   std::unique_ptr<SynthSpeaker> synth_;
   SdlAudioDevice device_;  // after the synthesiser: closed first, so no callback outlives it
   std::jthread silent_timer_;

@@ -2,6 +2,7 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/kit/local_clock.h"
 #include "platform/kit/pause_timing.h"
@@ -19,6 +20,19 @@ int timeoutMs(WindowHost::Clock::duration timeout) {
   const auto ms = std::chrono::ceil<milliseconds>(std::max(timeout, WindowHost::Clock::duration{}));
   return static_cast<int>(
       std::min<milliseconds::rep>(ms.count(), present_timing::kIdleWaitMs.count()));
+}
+
+// The X keyboard also types the letter of Alt+M as text, queued right behind the key press: the
+// host's own keys must not reach the game as letters.
+void dropTextOfKey(SDL_Keycode keycode) {
+  SDL_Event text;
+  if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+      text.type != SDL_TEXTINPUT)
+    return;
+  const std::string_view typed = text.text.text;
+  const bool same_key = typed.size() == 1 &&
+                        SDL_tolower(static_cast<unsigned char>(typed[0])) == static_cast<int>(keycode);
+  if (same_key) SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
 }
 
 }  // namespace
@@ -45,15 +59,30 @@ void WindowHost::present() {
   shown_line_cursor_ = screen_.lineCursor();
 }
 
+void WindowHost::attachSoundSwitch(SoundSwitch* speaker) {
+  sound_switch_ = speaker;
+  if (sound_switch_ != nullptr) sound_switch_->setSoundOff(sound_off_);
+}
+
+void WindowHost::toggleSound() {
+  sound_off_ = !sound_off_;
+  if (sound_switch_ != nullptr) sound_switch_->setSoundOff(sound_off_);
+  presenter_.showSoundOff(sound_off_);
+}
+
 void WindowHost::handleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       throw ProgramExit{0};
     case SDL_KEYDOWN: {
       const KeyDownMeaning meaning = meaningOfKeyDown(event.key.keysym.sym, event.key.keysym.mod);
-      if (meaning.command == HostCommand::ToggleFullscreen && event.key.repeat == 0) {
-        presenter_.toggleFullscreen();
-        redraw_needed_ = true;
+      if (meaning.command != HostCommand::None) dropTextOfKey(event.key.keysym.sym);
+      if (event.key.repeat == 0) {
+        if (meaning.command == HostCommand::ToggleFullscreen) {
+          presenter_.toggleFullscreen();
+          redraw_needed_ = true;
+        }
+        if (meaning.command == HostCommand::ToggleSound) toggleSound();
       }
       if (meaning.key) overflow_.add(*meaning.key);
       break;

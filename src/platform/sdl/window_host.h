@@ -10,6 +10,7 @@
 #include "platform/kit/frame_pacer.h"
 #include "platform/kit/key_overflow.h"
 #include "platform/kit/present_timing.h"
+#include "platform/kit/sound_switch.h"
 #include "platform/kit/tick_clock.h"
 #include "platform/sdl/window_presenter.h"
 
@@ -26,6 +27,9 @@ class WindowHost : public SystemHost, private PresentationHost {
   void sleepUntil(Clock::time_point deadline);
 
   SDL_Window* window() const { return presenter_.window(); }
+  // The speaker whose sound Alt+M switches off and on (none: the key only changes the title).
+  // The switch's state carries over to a speaker attached later.
+  void attachSoundSwitch(SoundSwitch* speaker);
 
   // SystemHost.
   void pumpEvents(KeyBuffer& keys) override;
@@ -42,6 +46,7 @@ class WindowHost : public SystemHost, private PresentationHost {
   void present() override;
 
   void handleEvent(const SDL_Event& event);
+  void toggleSound();
   // Takes every waiting event and presents a frame when one is due; keys wait in the overflow
   // until the game next looks for one.
   void pump();
@@ -57,5 +62,7 @@ class WindowHost : public SystemHost, private PresentationHost {
   bool shown_blink_visible_ = true;
   bool shown_blinks_ = false;  // whether anything blinked in the frame last presented
   std::optional<CellPosition> shown_line_cursor_;
+  bool sound_off_ = false;
+  SoundSwitch* sound_switch_ = nullptr;
   FramePacer pacer_;  // last: it watches the screen once the window is there
 };

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/kit/screen_render.h"
-#include "platform/kit/window_geometry.h"
 #include "platform/screen_colors.h"
+#include "platform/sdl/window_manager.h"
 
 namespace {
 
@@ -35,6 +35,24 @@ PixelSize desktopSize() {
   return {};
 }
 
+// The line entry's block cursor, painted over its cell of the screen's own pixels so that it is
+// scaled like the text around it.
+void paintCursor(std::vector<std::uint32_t>& pixels, const IndexedImage& image,
+                 const ScreenServices& screen, CellPosition cursor) {
+  const Rgb color = screen.mode() == ScreenMode::Graphics
+                        ? graphicsColor(ScreenServices::kGlyphColor, screen.background(),
+                                        screen.palette())
+                        : textColor(kTextModeCursorColor);
+  const int cell_width = image.width / screen.columns();
+  const int cell_height = image.height / ScreenServices::kRows;
+  const int left = (cursor.column - 1) * cell_width;
+  const int top = (cursor.row - 1) * cell_height;
+  for (int y = top; y < top + cell_height && y < image.height; ++y)
+    for (int x = left; x < left + cell_width && x < image.width; ++x)
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+             static_cast<std::size_t>(x)] = argb(color);
+}
+
 }  // namespace
 
 WindowPresenter::WindowPresenter() {
@@ -44,8 +62,6 @@ WindowPresenter::WindowPresenter() {
   for (const std::string_view invisible : kInvisibleVideoDrivers)
     if (driver == invisible)
       throw NoDisplay("no display (only the " + std::string(driver) + " video driver)");
-  // Sharp pixels: the screen is scaled by whole source pixels, never smoothed.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A 320 x 200 picture shown a few times a second needs no GPU: drawing it in memory costs less
   // CPU, memory and latency than waking a GL driver, above all a software one. The player's own
   // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION setting still wins.
@@ -55,19 +71,39 @@ WindowPresenter::WindowPresenter() {
   window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                  size.height, SDL_WINDOW_RESIZABLE));
   if (!window_) throw NoDisplay("cannot open a window (" + sdlError() + ")");
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer_)
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) throw NoDisplay("cannot draw in the window (" + sdlError() + ")");
 }
 
-SDL_Texture* WindowPresenter::textureFor(int width, int height) {
-  if (!texture_ || texture_width_ != width || texture_height_ != height) {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, width, height));
-    texture_width_ = width;
-    texture_height_ = height;
+SDL_Texture* WindowPresenter::textureFor(SizedTexture& slot, PixelSize size, int access,
+                                         SDL_ScaleMode scaling) {
+  if (!slot.texture || slot.size != size) {
+    slot.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access,
+                                         size.width, size.height));
+    slot.size = size;
+    if (slot.texture) SDL_SetTextureScaleMode(slot.texture.get(), scaling);
   }
-  return texture_.get();
+  return slot.texture.get();
+}
+
+void WindowPresenter::drawEvenly(PixelSize source, const PixelRect& area) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* screen = screen_texture_.texture.get();
+  const EvenScaling scaling = evenScaling(source, {area.width, area.height});
+  SDL_Texture* enlarged =
+      textureFor(enlarged_, scaling.intermediate, SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear);
+  const SDL_Rect destination = toSdl(area);
+  if (enlarged != nullptr && SDL_SetRenderTarget(renderer, enlarged) == 0) {
+    SDL_RenderCopy(renderer, screen, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, enlarged, nullptr, &destination);
+  } else {
+    // A renderer without target textures: plain nearest-neighbour scaling still shows it all.
+    SDL_RenderCopy(renderer, screen, nullptr, &destination);
+  }
 }
 
 void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) {
@@ -78,6 +114,8 @@ void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) 
   pixels_.resize(image.pixels.size());
   for (std::size_t i = 0; i < image.pixels.size(); ++i)
     pixels_[i] = image.pixels[i] < colors.size() ? colors[image.pixels[i]] : kOpaque;
+  if (const auto cursor = screen.lineCursor(); cursor && blink_visible)
+    paintCursor(pixels_, image, screen, *cursor);
 
   SDL_Renderer* renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -86,27 +124,47 @@ void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) 
   int output_height = 0;
   SDL_GetRendererOutputSize(renderer, &output_width, &output_height);
   const PixelRect area = pictureArea({output_width, output_height});
-  SDL_Texture* texture = textureFor(image.width, image.height);
+  const PixelSize source{image.width, image.height};
+  SDL_Texture* texture =
+      textureFor(screen_texture_, source, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
   if (texture != nullptr && area.width > 0) {
     SDL_UpdateTexture(texture, nullptr, pixels_.data(),
                       image.width * static_cast<int>(sizeof(std::uint32_t)));
-    const SDL_Rect destination = toSdl(area);
-    SDL_RenderCopy(renderer, texture, nullptr, &destination);
-    if (const auto cursor = screen.lineCursor(); cursor && blink_visible) {
-      const Rgb color =
-          screen.mode() == ScreenMode::Graphics
-              ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
-              : textColor(kTextModeCursorColor);
-      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
-      const SDL_Rect cell = toSdl(
-          cellRect(area, screen.columns(), ScreenServices::kRows, cursor->row, cursor->column));
-      SDL_RenderFillRect(renderer, &cell);
-    }
+    drawEvenly(source, area);
   }
   SDL_RenderPresent(renderer);
 }
 
 void WindowPresenter::toggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  if (covering_display_) {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowed_place_.width, windowed_place_.height);
+    SDL_SetWindowPosition(window, windowed_place_.x, windowed_place_.y);
+    covering_display_ = false;
+    return;
+  }
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(window, 0);
+    return;
+  }
+  SDL_Rect display{};
+  if (windowManagerDoesFullscreen(window) ||
+      SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Without a window manager nobody answers a request for full screen, yet SDL would draw for the
+  // display's size into the unchanged window and crop the picture: cover the display instead.
+  SDL_GetWindowPosition(window, &windowed_place_.x, &windowed_place_.y);
+  SDL_GetWindowSize(window, &windowed_place_.width, &windowed_place_.height);
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
+  SDL_RaiseWindow(window);
+  covering_display_ = true;
+}
+
+void WindowPresenter::showSoundOff(bool sound_off) {
+  SDL_SetWindowTitle(window_.get(), sound_off ? kTitleSoundOff : kTitle);
 }
