@@ -74,7 +74,7 @@ class Game:
     """One run of build/roulette in the build directory, with its sound recorded to a file."""
 
     def __init__(self, build_dir, x, work_dir, name, cwd=None, with_display=True,
-                 with_sound_device=True):
+                 with_sound_device=True, env_changes=None):
         self.x = x
         self.audio_file = os.path.join(work_dir, name + "-audio.raw")
         self.stderr_path = os.path.join(work_dir, name + "-stderr.txt")
@@ -90,6 +90,12 @@ class Game:
             env["SDL_DISKAUDIOFILE"] = self.audio_file
         else:
             env["SDL_AUDIODRIVER"] = "none"  # no such driver: the game plays silently
+        # Settings a check changes on top (None removes one).
+        for key, value in (env_changes or {}).items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
         self.stderr = open(self.stderr_path, "w")
         self.started_at = time.monotonic()
         self.process = subprocess.Popen([os.path.join(build_dir, "roulette")],
@@ -315,12 +321,17 @@ def tone_segments(samples):
     return result
 
 
-def check_spin_tune(audio_file):
+def read_recording(audio_file):
     if not os.path.exists(audio_file):
         raise Failure("sound: nothing was recorded")
     samples = array.array("h")
     with open(audio_file, "rb") as f:
         samples.frombytes(f.read())
+    return samples
+
+
+def spin_tunes_heard(samples):
+    """How often the spin tune sounds in the samples, at its pitches and lengths; and the tones."""
     segments = tone_segments(samples)
     found = 0
     last = len(SPIN_TUNE) - 1
@@ -332,10 +343,14 @@ def check_spin_tune(audio_file):
                (abs(seg[1] - ticks * TICK_S) <= 0.05 or (k == last and seg[1] > ticks * TICK_S))
                for k, (seg, (hz, ticks)) in enumerate(zip(window, SPIN_TUNE))):
             found += 1
+    return found, [(round(s, 2), round(l, 2), round(f)) for s, l, f in segments]
+
+
+def check_spin_tune(audio_file):
+    found, tones = spin_tunes_heard(read_recording(audio_file))
     # Once after the opening choices, once in the round played.
     if found != 2:
-        raise Failure("sound: the spin tune was heard %d times, not 2; tones: %s"
-                      % (found, [(round(s, 2), round(l, 2), round(f)) for s, l, f in segments]))
+        raise Failure("sound: the spin tune was heard %d times, not 2; tones: %s" % (found, tones))
 
 
 def play_and_quit(build_dir, x, work_dir, script):

@@ -112,6 +112,9 @@ class Display:
             _x11.XCloseDisplay(self._display)
             self._display = None
 
+    def root(self):
+        return _x11.XDefaultRootWindow(self._display)
+
     def top_windows(self):
         """The windows on the screen (without a window manager, the root's children): a list of
         (id, title, x, y, width, height)."""
