@@ -41,7 +41,9 @@ class SquareSynth {
   bool holdsEntry() const { return held_.has_value(); }
   // Whether the output is silent and stays so until an entry is taken: nothing held and the last
   // edge's ripple fully rendered.
-  bool quiet() const { return !held_ && freq_hz_ == 0 && position_ - last_edge_position_ >= kStepTaps; }
+  bool quiet() const {
+    return !held_ && freq_hz_ == 0 && position_ - last_edge_position_ >= kStepTaps;
+  }
   // Moves the clock on by `samples` of silence without rendering them (only while quiet).
   void skipSilence(std::int64_t samples);
 

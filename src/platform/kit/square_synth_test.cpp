@@ -163,6 +163,32 @@ TEST(SynthBoundaries, RenderingInSmallBlocksGivesTheSameSamples) {
   EXPECT_EQ(streamed, offline);
 }
 
+TEST(SynthBoundaries, SkippingSilenceIsRenderingItAndOnlyWhileQuiet) {
+  const std::vector<ScheduledTone> timeline{toneAt(600, 523, 40)};
+  SquareSynth rendered(kRate);
+  SquareSynth skipped(kRate);
+  std::vector<std::int16_t> silence(2000);
+  ListSource source_a(timeline);
+  ListSource source_b(timeline);
+  // Nothing queued yet: both are quiet; one renders 2000 samples, the other skips them.
+  ListSource none({});
+  rendered.render(silence, none);
+  EXPECT_TRUE(skipped.quiet());
+  skipped.skipSilence(2000);
+  EXPECT_EQ(skipped.positionSamples(), rendered.positionSamples());
+  // Up to the middle of the tone.
+  std::vector<std::int16_t> a(static_cast<std::size_t>(sampleAtTick(620, kRate) - 2000));
+  std::vector<std::int16_t> b(a.size());
+  rendered.render(a, source_a);
+  skipped.render(b, source_b);
+  EXPECT_EQ(a, b);
+  // Playing, or with an edge's ripple still to come, the clock does not jump.
+  EXPECT_FALSE(skipped.quiet());
+  const std::int64_t at = skipped.positionSamples();
+  skipped.skipSilence(1000);
+  EXPECT_EQ(skipped.positionSamples(), at);
+}
+
 TEST(SynthBoundaries, CutFallsSilentAtOnce) {
   SquareSynth synth(kRate);
   ListSource source({toneAt(0, 440, 10000)});

@@ -3,10 +3,11 @@
 // comes, and a handler may do almost nothing; a thread may do what ending needs.
 #pragma once
 
+#include <pthread.h>
+
 #include <atomic>
 #include <csignal>
 #include <functional>
-#include <pthread.h>
 #include <thread>
 
 class StopSignalWatcher {

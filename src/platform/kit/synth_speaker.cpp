@@ -33,8 +33,8 @@ std::int64_t framesIn(SynthSpeaker::Clock::duration elapsed, int sample_rate_hz)
 
 SynthSpeaker::SynthSpeaker(int sample_rate_hz) : synth_(sample_rate_hz) {
   constexpr double kMsPerSecond = 1000.0;
-  gain_step_ = 1.0 / std::max(1.0, sample_rate_hz * static_cast<double>(kFadeMs.count()) /
-                                       kMsPerSecond);
+  gain_step_ =
+      1.0 / std::max(1.0, sample_rate_hz * static_cast<double>(kFadeMs.count()) / kMsPerSecond);
 }
 
 void SynthSpeaker::render(std::int16_t* out, std::size_t frames) {

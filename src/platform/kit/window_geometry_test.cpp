@@ -53,7 +53,10 @@ TEST(EvenScaling, WholeFactorsThatJustCoverTheArea) {
   } cases[] = {
       {"default window: 3 across exactly, 3.6 down", {320, 200}, {960, 720}, {3, 4, {960, 800}}},
       {"text mode in the default window", {640, 200}, {960, 720}, {2, 4, {1280, 800}}},
-      {"exact multiples: the linear step is one to one", {320, 200}, {1280, 800}, {4, 4, {1280, 800}}},
+      {"exact multiples: the linear step is one to one",
+       {320, 200},
+       {1280, 800},
+       {4, 4, {1280, 800}}},
       {"just above a multiple rounds up", {320, 200}, {961, 601}, {4, 4, {1280, 800}}},
       {"full HD picture area", {320, 200}, {1440, 1080}, {5, 6, {1600, 1200}}},
       {"smaller than the source: no enlargement", {320, 200}, {240, 180}, {1, 1, {320, 200}}},

@@ -30,8 +30,8 @@ void dropTextOfKey(SDL_Keycode keycode) {
       text.type != SDL_TEXTINPUT)
     return;
   const std::string_view typed = text.text.text;
-  const bool same_key = typed.size() == 1 &&
-                        SDL_tolower(static_cast<unsigned char>(typed[0])) == static_cast<int>(keycode);
+  const bool same_key = typed.size() == 1 && SDL_tolower(static_cast<unsigned char>(typed[0])) ==
+                                                 static_cast<int>(keycode);
   if (same_key) SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
 }
 

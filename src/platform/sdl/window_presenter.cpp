@@ -39,10 +39,10 @@ PixelSize desktopSize() {
 // scaled like the text around it.
 void paintCursor(std::vector<std::uint32_t>& pixels, const IndexedImage& image,
                  const ScreenServices& screen, CellPosition cursor) {
-  const Rgb color = screen.mode() == ScreenMode::Graphics
-                        ? graphicsColor(ScreenServices::kGlyphColor, screen.background(),
-                                        screen.palette())
-                        : textColor(kTextModeCursorColor);
+  const Rgb color =
+      screen.mode() == ScreenMode::Graphics
+          ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
+          : textColor(kTextModeCursorColor);
   const int cell_width = image.width / screen.columns();
   const int cell_height = image.height / ScreenServices::kRows;
   const int left = (cursor.column - 1) * cell_width;
