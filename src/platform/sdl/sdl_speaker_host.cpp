@@ -1,11 +1,14 @@
 // Opening the sound device, or the silent timer in its place, and waiting for the speaker.
 #include "platform/sdl/sdl_speaker_host.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <iostream>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "platform/kit/quiet_stderr.h"
@@ -13,6 +16,24 @@
 #include "platform/tone.h"
 
 namespace {
+
+// ALSA's report hook, in the form its error handler takes.
+extern "C" void dropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+// While the speaker sleeps an ALSA device runs dry, and SDL's recovery from that makes ALSA
+// report "underrun occurred" on standard error each time a tone wakes it. The report hook of the
+// ALSA library that SDL loaded is set to drop such reports; SDL still hears every error.
+void quietAlsaReports() {
+  if (std::string_view(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "") != "alsa")
+    return;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  using Report = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetReport = int (*)(Report);
+  if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
+    reinterpret_cast<SetReport>(set)(dropAlsaReport);
+  dlclose(alsa);  // SDL holds the library open for as long as it uses it
+}
 
 void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
   const auto frames = static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t);
@@ -61,7 +82,10 @@ std::optional<std::string> SdlSpeakerHost::openDevice() {
   SDL_AudioSpec obtained{};
   // No format changes allowed: SDL converts to the device, the synthesiser keeps its rate.
   device_.reset(SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0));
-  if (device_.open()) return std::nullopt;
+  if (device_.open()) {
+    quietAlsaReports();
+    return std::nullopt;
+  }
   std::string problem = sdlError();
   // Without a device the subsystem's watch for new ones would only cost time.
   audio_.reset();
