@@ -71,39 +71,18 @@ WindowPresenter::WindowPresenter() {
   window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                  size.height, SDL_WINDOW_RESIZABLE));
   if (!window_) throw NoDisplay("cannot open a window (" + sdlError() + ")");
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
-  if (!renderer_)
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw NoDisplay("cannot draw in the window (" + sdlError() + ")");
 }
 
-SDL_Texture* WindowPresenter::textureFor(SizedTexture& slot, PixelSize size, int access,
-                                         SDL_ScaleMode scaling) {
-  if (!slot.texture || slot.size != size) {
-    slot.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access,
-                                         size.width, size.height));
-    slot.size = size;
-    if (slot.texture) SDL_SetTextureScaleMode(slot.texture.get(), scaling);
+SDL_Texture* WindowPresenter::textureFor(PixelSize size) {
+  if (!texture_ || texture_size_ != size) {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    texture_size_ = size;
   }
-  return slot.texture.get();
-}
-
-void WindowPresenter::drawEvenly(PixelSize source, const PixelRect& area) {
-  SDL_Renderer* renderer = renderer_.get();
-  SDL_Texture* screen = screen_texture_.texture.get();
-  const EvenScaling scaling = evenScaling(source, {area.width, area.height});
-  SDL_Texture* enlarged =
-      textureFor(enlarged_, scaling.intermediate, SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear);
-  const SDL_Rect destination = toSdl(area);
-  if (enlarged != nullptr && SDL_SetRenderTarget(renderer, enlarged) == 0) {
-    SDL_RenderCopy(renderer, screen, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, enlarged, nullptr, &destination);
-  } else {
-    // A renderer without target textures: plain nearest-neighbour scaling still shows it all.
-    SDL_RenderCopy(renderer, screen, nullptr, &destination);
-  }
+  return texture_.get();
 }
 
 void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) {
@@ -124,13 +103,18 @@ void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) 
   int output_height = 0;
   SDL_GetRendererOutputSize(renderer, &output_width, &output_height);
   const PixelRect area = pictureArea({output_width, output_height});
-  const PixelSize source{image.width, image.height};
-  SDL_Texture* texture =
-      textureFor(screen_texture_, source, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
-  if (texture != nullptr && area.width > 0) {
-    SDL_UpdateTexture(texture, nullptr, pixels_.data(),
-                      image.width * static_cast<int>(sizeof(std::uint32_t)));
-    drawEvenly(source, area);
+  const PixelSize area_size{area.width, area.height};
+  SDL_Texture* texture = area.width > 0 ? textureFor(area_size) : nullptr;
+  void* locked = nullptr;
+  int pitch_bytes = 0;
+  if (texture != nullptr && SDL_LockTexture(texture, nullptr, &locked, &pitch_bytes) == 0) {
+    // Scaled here, evenly, so that the renderer only copies: no renderer scales this way itself.
+    scaler_.scale(pixels_, {image.width, image.height}, area_size,
+                  static_cast<std::uint32_t*>(locked),
+                  pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(texture);
+    const SDL_Rect destination = toSdl(area);
+    SDL_RenderCopy(renderer, texture, nullptr, &destination);
   }
   SDL_RenderPresent(renderer);
 }

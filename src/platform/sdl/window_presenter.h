@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/even_scaler.h"
 #include "platform/kit/window_geometry.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_handles.h"
@@ -26,20 +27,16 @@ class WindowPresenter {
   SDL_Window* window() const { return window_.get(); }
 
  private:
-  // A texture of `size`, made again only when the size changes.
-  struct SizedTexture {
-    SdlTexture texture;
-    PixelSize size;
-  };
-  SDL_Texture* textureFor(SizedTexture& slot, PixelSize size, int access, SDL_ScaleMode scaling);
-  void drawEvenly(PixelSize source, const PixelRect& area);
+  // The streaming texture the scaled picture is written into, made again when the area changes.
+  SDL_Texture* textureFor(PixelSize size);
 
   SdlSubsystem video_{SDL_INIT_VIDEO};
   SdlWindow window_;
   SdlRenderer renderer_;
-  SizedTexture screen_texture_;  // the screen at its own size (graphics or text mode)
-  SizedTexture enlarged_;        // the screen enlarged by whole factors, filtered into the window
-  std::vector<std::uint32_t> pixels_;
+  SdlTexture texture_;  // the picture area's size: the renderer copies it without scaling
+  PixelSize texture_size_;
+  std::vector<std::uint32_t> pixels_;  // the screen at its own size (graphics or text mode)
+  EvenScaler scaler_;
   // Full screen without a window manager: the window itself covers the display, and this is
   // where it was before.
   bool covering_display_ = false;
