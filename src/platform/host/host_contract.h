@@ -23,7 +23,8 @@
 //   - screen_render: the screen as an indexed or RGBA picture, the text grid, screenBlinks;
 //   - window_geometry: the 4:3 picture in any window, with even integer-first scaling;
 //   - SquareSynth, SynthSpeaker and ToneQueue: the band-limited square wave pulled by an audio
-//     callback at any rate, asleep while there is nothing to play; VirtualSpeaker and VirtualClock for hosts with no real time; WAV;
+//     callback at any rate, asleep while there is nothing to play; VirtualSpeaker and VirtualClock
+//     for hosts with no real time; WAV;
 //   - KeyOverflow: keys that arrive while the type-ahead buffer is full, held in order;
 //   - SoundSwitch: what a "sound off" key switches; StopSignalWatcher: SIGINT, SIGTERM and SIGHUP
 //     on a thread of their own; QuietStandardError: the sound libraries' chatter kept off the
