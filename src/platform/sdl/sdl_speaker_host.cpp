@@ -24,8 +24,8 @@ extern "C" void dropAlsaReport(const char*, int, const char*, int, const char*, 
 // report "underrun occurred" on standard error each time a tone wakes it. The report hook of the
 // ALSA library that SDL loaded is set to drop such reports; SDL still hears every error.
 void quietAlsaReports() {
-  if (std::string_view(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "") != "alsa")
-    return;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver == nullptr || std::string_view(driver) != "alsa") return;
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
   if (alsa == nullptr) return;
   using Report = void (*)(const char*, int, const char*, int, const char*, ...);
