@@ -1,0 +1,201 @@
+// Cell encoders for the terminal's pictures.
+#include "platform/terminal/cell_encoders.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "platform/font8x8.h"
+
+namespace {
+
+constexpr int kSextantWidth = 2;
+constexpr int kSextantHeight = 3;
+constexpr int kSextantPixels = kSextantWidth * kSextantHeight;
+constexpr unsigned kFullPattern = (1u << kSextantPixels) - 1;
+constexpr unsigned kLeftColumnPattern = 0b010101;
+constexpr unsigned kRightColumnPattern = 0b101010;
+constexpr int kCell = ScreenServices::kCellSize;
+constexpr int kHalfCell = kCell / 2;
+// In the compact mosaic a coloured pixel outweighs the background, so that thin lines show.
+constexpr int kBackgroundWeight = 1;
+constexpr int kInkWeight = 3;
+constexpr int kTextBackgroundMask = 7;
+
+int distanceSquared(Rgb a, Rgb b) {
+  const int dr = a.r - b.r;
+  const int dg = a.g - b.g;
+  const int db = a.b - b.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+const std::map<Glyph, char>& glyphLookup() {
+  static const std::map<Glyph, char> lookup = [] {
+    std::map<Glyph, char> table;
+    for (char ch = kFirstGlyph; ch <= kLastGlyph; ++ch) table.emplace(glyph(ch), ch);
+    return table;
+  }();
+  return lookup;
+}
+
+std::uint8_t indexAt(const IndexedImage& image, int x, int y) {
+  return image.pixels[static_cast<std::size_t>(y * image.width + x)];
+}
+
+// The character a graphics cell shows, if it is exactly one glyph in colour 3 on colour 0.
+std::optional<char> cellCharacter(const IndexedImage& graphics, int column, int row) {
+  Glyph rows{};
+  for (int dy = 0; dy < kCell; ++dy) {
+    for (int dx = 0; dx < kCell; ++dx) {
+      const std::uint8_t color = indexAt(graphics, column * kCell + dx, row * kCell + dy);
+      if (color == ScreenServices::kGlyphColor)
+        rows[static_cast<std::size_t>(dy)] |= static_cast<std::uint8_t>(1u << (kCell - 1 - dx));
+      else if (color != 0)
+        return std::nullopt;
+    }
+  }
+  const auto found = glyphLookup().find(rows);
+  if (found == glyphLookup().end()) return std::nullopt;
+  return found->second;
+}
+
+// The dominant colour number of the 8 x 4 half of a cell starting at pixel row `top`.
+std::uint8_t dominantColor(const IndexedImage& graphics, int left, int top) {
+  std::array<int, kGraphicsColorCount> weight{};
+  for (int dy = 0; dy < kHalfCell; ++dy)
+    for (int dx = 0; dx < kCell; ++dx) {
+      const std::uint8_t color = indexAt(graphics, left + dx, top + dy);
+      weight[color % kGraphicsColorCount] += color == 0 ? kBackgroundWeight : kInkWeight;
+    }
+  // Ties go to the higher colour number, the ink rather than the background.
+  std::size_t best = 0;
+  for (std::size_t c = 1; c < weight.size(); ++c)
+    if (weight[c] >= weight[best]) best = c;
+  return static_cast<std::uint8_t>(best);
+}
+
+TermCell twoColorCell(char32_t ch, Rgb foreground, Rgb background) {
+  TermCell cell;
+  cell.ch = ch;
+  cell.foreground = foreground;
+  cell.background = background;
+  return cell;
+}
+
+// A cell with its upper half in one colour and its lower half in another.
+TermCell halfBlockCell(Rgb top, Rgb bottom) {
+  if (top == bottom) return twoColorCell(U' ', top, top);
+  return twoColorCell(block_chars::kUpperHalf, top, bottom);
+}
+
+}  // namespace
+
+RgbImage toRgb(const IndexedImage& image) {
+  RgbImage rgb;
+  rgb.width = image.width;
+  rgb.height = image.height;
+  rgb.pixels.reserve(image.pixels.size());
+  for (const std::uint8_t index : image.pixels) rgb.pixels.push_back(image.palette[index]);
+  return rgb;
+}
+
+CellGrid encodeHalfBlocks(const RgbImage& image) {
+  CellGrid grid(image.width, (image.height + 1) / 2);
+  for (int row = 0; row < grid.rows; ++row)
+    for (int x = 0; x < image.width; ++x) {
+      const Rgb top = image.at(x, 2 * row);
+      const Rgb bottom = image.at(x, std::min(2 * row + 1, image.height - 1));
+      grid.at(x, row) = halfBlockCell(top, bottom);
+    }
+  return grid;
+}
+
+char32_t sextantCharacter(unsigned pattern) {
+  pattern &= kFullPattern;
+  if (pattern == 0) return U' ';
+  if (pattern == kFullPattern) return block_chars::kFull;
+  if (pattern == kLeftColumnPattern) return block_chars::kLeftHalf;
+  if (pattern == kRightColumnPattern) return block_chars::kRightHalf;
+  // The block runs through the patterns in order, skipping the two half blocks.
+  const unsigned skipped =
+      (pattern > kLeftColumnPattern ? 1 : 0) + (pattern > kRightColumnPattern ? 1 : 0);
+  return block_chars::kFirstSextant + (pattern - 1 - skipped);
+}
+
+CellGrid encodeSextants(const RgbImage& image) {
+  CellGrid grid((image.width + kSextantWidth - 1) / kSextantWidth,
+                (image.height + kSextantHeight - 1) / kSextantHeight);
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      std::array<Rgb, kSextantPixels> pixels{};
+      for (int i = 0; i < kSextantPixels; ++i) {
+        const int x = std::min(column * kSextantWidth + i % kSextantWidth, image.width - 1);
+        const int y = std::min(row * kSextantHeight + i / kSextantWidth, image.height - 1);
+        pixels[static_cast<std::size_t>(i)] = image.at(x, y);
+      }
+      // The two most frequent colours, the first met winning a tie.
+      std::array<int, kSextantPixels> count{};
+      for (int i = 0; i < kSextantPixels; ++i)
+        for (int j = 0; j <= i; ++j)
+          if (pixels[static_cast<std::size_t>(j)] == pixels[static_cast<std::size_t>(i)]) {
+            ++count[static_cast<std::size_t>(j)];
+            break;
+          }
+      std::size_t first = 0;
+      for (std::size_t i = 1; i < count.size(); ++i)
+        if (count[i] > count[first]) first = i;
+      std::optional<std::size_t> second;
+      for (std::size_t i = 0; i < count.size(); ++i)
+        if (count[i] > 0 && pixels[i] != pixels[first] && (!second || count[i] > count[*second]))
+          second = i;
+      const Rgb background = pixels[first];
+      if (!second) {
+        grid.at(column, row) = twoColorCell(U' ', background, background);
+        continue;
+      }
+      const Rgb foreground = pixels[*second];
+      unsigned pattern = 0;
+      for (int i = 0; i < kSextantPixels; ++i) {
+        const Rgb p = pixels[static_cast<std::size_t>(i)];
+        if (distanceSquared(p, foreground) < distanceSquared(p, background)) pattern |= 1u << i;
+      }
+      grid.at(column, row) = twoColorCell(sextantCharacter(pattern), foreground, background);
+    }
+  }
+  return grid;
+}
+
+CellGrid encodeCompact(const IndexedImage& graphics) {
+  const int columns = graphics.width / kCell;
+  const int rows = graphics.height / kCell;
+  CellGrid grid(columns, rows);
+  const Rgb ink = graphics.palette[ScreenServices::kGlyphColor];
+  const Rgb paper = graphics.palette[0];
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      if (const auto ch = cellCharacter(graphics, column, row)) {
+        grid.at(column, row) = twoColorCell(static_cast<char32_t>(*ch), ink, paper);
+        continue;
+      }
+      const int left = column * kCell;
+      const int top = row * kCell;
+      grid.at(column, row) =
+          halfBlockCell(graphics.palette[dominantColor(graphics, left, top)],
+                        graphics.palette[dominantColor(graphics, left, top + kHalfCell)]);
+    }
+  return grid;
+}
+
+CellGrid encodeTextScreen(const ScreenServices& screen) {
+  CellGrid grid(ScreenServices::kTextColumns, ScreenServices::kRows);
+  for (int row = 1; row <= ScreenServices::kRows; ++row)
+    for (int column = 1; column <= ScreenServices::kTextColumns; ++column) {
+      const TextCell& text = screen.textCell(row, column);
+      TermCell cell = twoColorCell(hasGlyph(text.ch) ? static_cast<char32_t>(text.ch) : U'?',
+                                   textColor(text.foreground % kTextColorCount),
+                                   textColor(text.background & kTextBackgroundMask));
+      cell.blink = text.blinks();
+      grid.at(column - 1, row - 1) = cell;
+    }
+  return grid;
+}

@@ -1,0 +1,116 @@
+// The pictures as cells: half blocks exact, sextants close, compact text readable.
+#include "platform/terminal/cell_encoders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Rgb kA{10, 0, 0};
+constexpr Rgb kB{0, 20, 0};
+constexpr Rgb kC{0, 15, 5};
+
+RgbImage image(int width, int height, std::vector<Rgb> pixels) {
+  return RgbImage{width, height, std::move(pixels)};
+}
+
+TEST(CellEncoders, SextantCharacters) {
+  const struct {
+    unsigned pattern;
+    char32_t ch;
+  } cases[] = {
+      {0, U' '},           {63, U'\u2588'},     {21, U'\u258C'},     {42, U'\u2590'},
+      {1, U'\U0001FB00'},  {2, U'\U0001FB01'},  {20, U'\U0001FB13'}, {22, U'\U0001FB14'},
+      {41, U'\U0001FB27'}, {43, U'\U0001FB28'}, {62, U'\U0001FB3B'},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sextantCharacter(c.pattern), c.ch) << c.pattern;
+}
+
+TEST(CellEncoders, HalfBlocksAreExact) {
+  // 2 x 3: the last row has no pixel below it and repeats itself.
+  const CellGrid grid = encodeHalfBlocks(image(2, 3, {kA, kB, kA, kC, kC, kA}));
+  ASSERT_EQ(grid.columns, 2);
+  ASSERT_EQ(grid.rows, 2);
+  EXPECT_EQ(grid.at(0, 0).ch, U' ');  // alike: a blank on that colour
+  EXPECT_EQ(grid.at(0, 0).background, kA);
+  EXPECT_EQ(grid.at(1, 0).ch, U'\u2580');
+  EXPECT_EQ(grid.at(1, 0).foreground, kB);
+  EXPECT_EQ(grid.at(1, 0).background, kC);
+  EXPECT_EQ(grid.at(0, 1).background, kC);
+  EXPECT_EQ(grid.at(1, 1).background, kA);
+}
+
+TEST(CellEncoders, SextantsTakeTheTwoMainColours) {
+  const struct {
+    std::vector<Rgb> pixels;  // 2 x 3, row by row
+    char32_t ch;
+    Rgb foreground, background;
+  } cases[] = {
+      {{kA, kA, kA, kA, kA, kA}, U' ', kA, kA},
+      {{kB, kA, kA, kA, kA, kA}, U'\U0001FB00', kB, kA},
+      {{kB, kA, kB, kA, kB, kA}, U'\u2590', kA, kB},  // a tie: the first colour met is the ground
+      {{kA, kA, kA, kA, kB, kB}, U'\U0001FB2D', kB, kA},  // bottom row: pattern 48
+      // A third colour goes to the nearer of the two: kC (0,15,5) is nearer kB (0,20,0) than kA.
+      {{kA, kA, kA, kA, kB, kC}, U'\U0001FB2D', kB, kA},
+  };
+  for (const auto& c : cases) {
+    const CellGrid grid = encodeSextants(image(2, 3, c.pixels));
+    ASSERT_EQ(grid.columns, 1);
+    EXPECT_EQ(grid.at(0, 0).ch, c.ch);
+    EXPECT_EQ(grid.at(0, 0).background, c.background);
+    if (c.ch != U' ') {
+      EXPECT_EQ(grid.at(0, 0).foreground, c.foreground);
+    }
+  }
+}
+
+TEST(CellEncoders, SextantsCoverTheScreenIn160By67) {
+  const CellGrid grid = encodeSextants(image(320, 200, std::vector<Rgb>(320 * 200, kA)));
+  EXPECT_EQ(grid.columns, 160);
+  EXPECT_EQ(grid.rows, 67);
+}
+
+TEST(CellEncoders, CompactShowsTextAsCharactersAndPicturesAsMosaic) {
+  ScreenServices screen;
+  screen.setGraphicsMode();
+  screen.setColorScheme(1, 0);
+  screen.setTextPosition(15, 3);
+  screen.printText("Bet?", false);
+  screen.fillBox(0, 0, 7, 3, 1);    // cell (1, 1): upper half colour 1, lower half colour 0
+  screen.fillBox(8, 0, 15, 7, 2);   // cell (1, 2): all colour 2
+  screen.drawBox(16, 0, 23, 7, 3);  // cell (1, 3): a frame in the glyph colour, no character
+  const IndexedImage graphics = renderScreen(screen);
+  const CellGrid grid = encodeCompact(graphics);
+  ASSERT_EQ(grid.columns, 40);
+  ASSERT_EQ(grid.rows, 25);
+  std::u32string row15;
+  for (int column = 2; column < 6; ++column) row15 += grid.at(column, 14).ch;
+  EXPECT_EQ(row15, U"Bet?");
+  EXPECT_EQ(grid.at(2, 14).foreground, graphics.palette[3]);
+  EXPECT_EQ(grid.at(2, 14).background, graphics.palette[0]);
+  EXPECT_EQ(grid.at(0, 0).ch, U'\u2580');
+  EXPECT_EQ(grid.at(0, 0).foreground, graphics.palette[1]);
+  EXPECT_EQ(grid.at(0, 0).background, graphics.palette[0]);
+  EXPECT_EQ(grid.at(1, 0).ch, U' ');
+  EXPECT_EQ(grid.at(1, 0).background, graphics.palette[2]);
+  // The frame's top line outweighs the background in the upper half.
+  EXPECT_EQ(grid.at(2, 0).foreground, graphics.palette[3]);
+  EXPECT_EQ(grid.at(3, 0).ch, U' ');  // blank cells are blanks
+}
+
+TEST(CellEncoders, TextScreenKeepsColoursAndBlinking) {
+  ScreenServices screen;
+  screen.setTextMode();
+  screen.setTextColor(18, 0);  // green, blinking
+  screen.setTextPosition(16, 80);
+  screen.printText("x", false);
+  const CellGrid grid = encodeTextScreen(screen);
+  ASSERT_EQ(grid.columns, 80);
+  const TermCell& cell = grid.at(79, 15);
+  EXPECT_EQ(cell.ch, U'x');
+  EXPECT_TRUE(cell.blink);
+  EXPECT_EQ(cell.foreground, textColor(2));
+  EXPECT_EQ(cell.background, textColor(0));
+  EXPECT_FALSE(grid.at(0, 0).blink);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// What the terminal is sent for a new frame: only the cells that changed since the frame before,
+// with the fewest colour changes and cursor moves the simple way gives.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/terminal/cell_grid.h"
+#include "platform/terminal/terminal_color.h"
+
+// UTF-8 of one character.
+std::string utf8(char32_t ch);
+
+class FrameDiffWriter {
+ public:
+  explicit FrameDiffWriter(ColorDepth depth) : depth_(depth) {}
+
+  // The bytes that turn the terminal from the last frame into `next`. The terminal's cursor is
+  // taken to stand anywhere (the host moves it between frames); its colours to be as this writer
+  // left them.
+  std::string update(const CellGrid& next);
+  // The terminal was cleared or changed size: the next frame is written whole.
+  void forget();
+  const CellGrid& shown() const { return shown_; }
+
+ private:
+  struct Pen {
+    Rgb foreground{};
+    Rgb background{};
+    bool blink = false;
+    bool default_colors = false;
+    friend bool operator==(const Pen&, const Pen&) = default;
+  };
+  void writeCell(std::string& out, const TermCell& cell);
+
+  ColorDepth depth_;
+  CellGrid shown_;
+  std::optional<Pen> pen_;  // unknown at first and after forget()
+};
