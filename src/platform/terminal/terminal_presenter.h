@@ -1,0 +1,43 @@
+// What the terminal host sends to show the screen: the picture of the mode that fits the
+// terminal, only where it changed, and the terminal's cursor where the line entry edits.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/screen_services.h"
+#include "platform/terminal/frame_diff.h"
+#include "platform/terminal/picture_mode.h"
+#include "platform/terminal/terminal_picture.h"
+
+class TerminalPresenter {
+ public:
+  explicit TerminalPresenter(ColorDepth depth) : writer_(depth) {}
+
+  // The terminal's size or what it can draw changed (or became known): the picture mode is chosen
+  // again, and a new mode is drawn afresh. True when the mode or size changed.
+  bool setTerminal(const TerminalSize& size, const TerminalCapabilities& caps);
+  const PictureLayout& layout() const { return layout_; }
+  const TerminalSize& size() const { return size_; }
+
+  // Whether the line entry's cursor is a block drawn into the picture (and so blinks by redraw).
+  bool drawsBlockCursor(const ScreenServices& screen) const;
+  // Whether presenting would send anything: the screen or its line cursor changed, the blink
+  // phase of a drawn cursor changed, or the terminal must be drawn afresh.
+  bool pending(const ScreenServices& screen, bool block_cursor_shown) const;
+
+  // The bytes that bring the terminal up to date with the screen.
+  std::string present(const ScreenServices& screen, bool block_cursor_shown);
+
+ private:
+  FrameDiffWriter writer_;
+  TerminalSize size_{};
+  TerminalCapabilities caps_{};
+  PictureLayout layout_{};
+  bool redraw_ = true;  // the terminal is to be cleared and drawn whole
+  std::optional<RgbImage> sixel_shown_;
+  std::optional<CellPosition> shown_line_cursor_;
+  bool shown_block_cursor_ = false;
+  // Where the terminal's own cursor was left shown, if it is.
+  std::optional<CellPosition> terminal_cursor_;
+};
