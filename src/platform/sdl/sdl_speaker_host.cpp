@@ -46,7 +46,7 @@ void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
 
 }  // namespace
 
-SdlSpeakerHost::SdlSpeakerHost(WindowHost& host)
+SdlSpeakerHost::SdlSpeakerHost(SpeakerCompanion& host)
     : host_(host), synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)) {
   if (const std::optional<std::string> problem = openDevice()) {
     std::cerr << "roulette: no sound device (" << *problem << "); playing without sound\n";
@@ -123,7 +123,7 @@ std::int64_t SdlSpeakerHost::nowTicks() {
 
 void SdlSpeakerHost::waitUntilTick(std::int64_t tick) {
   for (std::int64_t now = nowTicks(); now < tick; now = nowTicks())
-    host_.sleepUntil(WindowHost::Clock::now() + ticksDuration(tick - now));
+    host_.sleepUntil(std::chrono::steady_clock::now() + ticksDuration(tick - now));
 }
 
 void SdlSpeakerHost::sound(const ScheduledTone& tone) {
@@ -136,4 +136,38 @@ void SdlSpeakerHost::silence() {
 
 void SdlSpeakerHost::setSoundOff(bool off) {
   synth_->setMuted(off);
+}
+
+namespace {
+
+// A host with no sound switch of its own, that only lends its sleep.
+class SleepOnlyCompanion : public SpeakerCompanion {
+ public:
+  explicit SleepOnlyCompanion(SpeakerSleep sleep) : sleep_(std::move(sleep)) {}
+  void sleepUntil(std::chrono::steady_clock::time_point deadline) override { sleep_(deadline); }
+  void attachSoundSwitch(SoundSwitch*) override {}
+
+ private:
+  SpeakerSleep sleep_;
+};
+
+// The speaker with the companion it needs, gone together.
+class AudioOnlySpeaker : public SpeakerHost {
+ public:
+  explicit AudioOnlySpeaker(SpeakerSleep sleep)
+      : companion_(std::move(sleep)), speaker_(companion_) {}
+  std::int64_t nowTicks() override { return speaker_.nowTicks(); }
+  void waitUntilTick(std::int64_t tick) override { speaker_.waitUntilTick(tick); }
+  void sound(const ScheduledTone& tone) override { speaker_.sound(tone); }
+  void silence() override { speaker_.silence(); }
+
+ private:
+  SleepOnlyCompanion companion_;
+  SdlSpeakerHost speaker_;  // after its companion: it goes first
+};
+
+}  // namespace
+
+std::unique_ptr<SpeakerHost> openSdlSpeaker(SpeakerSleep sleep) {
+  return std::make_unique<AudioOnlySpeaker>(std::move(sleep));
 }

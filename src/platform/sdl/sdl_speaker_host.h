@@ -12,8 +12,8 @@
 #include "platform/host/host_contract.h"
 #include "platform/kit/sound_switch.h"
 #include "platform/kit/synth_speaker.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/window_host.h"
 
 namespace audio_settings {
 inline constexpr int kSampleRateHz = 48000;
@@ -24,11 +24,21 @@ inline constexpr Uint16 kBufferFrames = 512;
 inline constexpr std::chrono::milliseconds kSilentStepMs{10};
 }  // namespace audio_settings
 
+// What the speaker needs of the host it plays beside.
+class SpeakerCompanion {
+ public:
+  virtual ~SpeakerCompanion() = default;
+  // Lets time pass, taking the host's events meanwhile.
+  virtual void sleepUntil(std::chrono::steady_clock::time_point deadline) = 0;
+  // The speaker whose sound the host's key switches off and on, or none.
+  virtual void attachSoundSwitch(SoundSwitch* speaker) = 0;
+};
+
 class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
  public:
   // `host` does the waiting, so that events keep coming in while the game waits for the music,
   // and switches the sound off and on.
-  explicit SdlSpeakerHost(WindowHost& host);
+  explicit SdlSpeakerHost(SpeakerCompanion& host);
   // The audio thread is woken for good, then the members end in reverse order: the silent timer
   // stops, then the device closes, then the synthesiser goes.
   ~SdlSpeakerHost() override;
@@ -46,7 +56,7 @@ class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
   std::optional<std::string> openDevice();
   void startSilentTimer();
 
-  WindowHost& host_;
+  SpeakerCompanion& host_;
   std::optional<SdlSubsystem> audio_;
   std::unique_ptr<SynthSpeaker> synth_;
   SdlAudioDevice device_;  // after the synthesiser: closed first, so no callback outlives it

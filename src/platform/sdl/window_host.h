@@ -12,9 +12,10 @@
 #include "platform/kit/present_timing.h"
 #include "platform/kit/sound_switch.h"
 #include "platform/kit/tick_clock.h"
+#include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_presenter.h"
 
-class WindowHost : public SystemHost, private PresentationHost {
+class WindowHost : public SystemHost, public SpeakerCompanion, private PresentationHost {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -24,12 +25,12 @@ class WindowHost : public SystemHost, private PresentationHost {
 
   // Sleeps until `deadline`, taking events and presenting meanwhile. Closing the window throws
   // ProgramExit{0} from here, as from every other call that takes events.
-  void sleepUntil(Clock::time_point deadline);
+  void sleepUntil(Clock::time_point deadline) override;
 
   SDL_Window* window() const { return presenter_.window(); }
   // The speaker whose sound Alt+M switches off and on (none: the key only changes the title).
   // The switch's state carries over to a speaker attached later.
-  void attachSoundSwitch(SoundSwitch* speaker);
+  void attachSoundSwitch(SoundSwitch* speaker) override;
 
   // SystemHost.
   void pumpEvents(KeyBuffer& keys) override;
