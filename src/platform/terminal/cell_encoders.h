@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/screen_colors.h"
 #include "platform/kit/screen_render.h"
+#include "platform/screen_colors.h"
 #include "platform/screen_services.h"
 #include "platform/terminal/cell_grid.h"
 

@@ -1,0 +1,34 @@
+// The signals the terminal host answers (a resize, and the ends: interrupt, terminate, hang-up),
+// turned into bytes on a pipe so that the host's one wait point sees them beside the input.
+#pragma once
+
+#include <csignal>
+#include <vector>
+
+class SignalWatch {
+ public:
+  SignalWatch();
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // Readable when a signal has come.
+  int fd() const { return read_fd_; }
+  // The signals that came since the last call, in order.
+  std::vector<int> take();
+
+ private:
+  int read_fd_ = -1;
+  int write_fd_ = -1;
+  struct Saved {
+    int signal = 0;
+    struct sigaction action {};
+  };
+  std::vector<Saved> saved_;
+};
+
+// The exit status of a game ended by a signal, as a shell reports it.
+constexpr int exitStatusOfSignal(int signal_number) {
+  constexpr int kSignalExitBase = 128;
+  return kSignalExitBase + signal_number;
+}

@@ -1,0 +1,23 @@
+// The whole game in the terminal the program was started from.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host/host_contract.h"
+
+struct TerminalSpeaker {
+  std::unique_ptr<SpeakerHost> speaker;
+  std::optional<std::string> no_sound;  // why it plays silently, if it does
+};
+// Opens the speaker; `sleep` lets time pass in the host while the game waits for the music.
+using TerminalSpeakerOpener = std::function<TerminalSpeaker(
+    std::function<void(std::chrono::steady_clock::time_point deadline)> sleep)>;
+
+// Plays the game in the terminal and returns the exit status: 0 at the game's end, 1 when the
+// terminal will not do or the platform fails (the message on the error output once the terminal
+// is restored), 128 + the signal when interrupted, terminated or hung up.
+int runTerminalGame(const TerminalSpeakerOpener& open_speaker);

@@ -1,0 +1,121 @@
+// Setting the terminal up for the game and giving it back.
+#include "platform/terminal/terminal_session.h"
+
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "platform/process_exit.h"
+
+namespace {
+
+// Alternate screen, cursor hidden, no wrapping at the right margin (the last column is written
+// like any other), the screen cleared.
+constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[2J";
+// Colours reset, wrapping and the cursor back, the sixel cursor mode back, the normal screen.
+constexpr std::string_view kLeave = "\x1b[0m\x1b[?8452l\x1b[?7h\x1b[?25h\x1b[?1049l";
+// What the host asks the terminal at the start: its primary device attributes (sixel support)
+// and the size of a character cell in pixels. The answers come in with the keys.
+constexpr std::string_view kQueries = "\x1b[c\x1b[16t";
+
+// What a fault handler needs to give the terminal back: set before the handlers are installed.
+int g_fault_input_fd = -1;
+int g_fault_output_fd = -1;
+termios g_fault_modes{};
+constexpr std::array kFaults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+extern "C" void restoreOnFault(int signal_number) {
+  // Only async-signal-safe calls: the terminal back, then the fault as it would have been.
+  const ssize_t written = ::write(g_fault_output_fd, kLeave.data(), kLeave.size());
+  static_cast<void>(written);
+  tcsetattr(g_fault_input_fd, TCSANOW, &g_fault_modes);
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(int input_fd, int output_fd)
+    : input_fd_(input_fd), output_fd_(output_fd) {
+  if (tcgetattr(input_fd_, &saved_) != 0)
+    throw FatalError(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
+  termios raw = saved_;
+  // Every key as it is typed, no echo, Ctrl+C and Ctrl+Z as keys, no flow control, no
+  // translation of carriage returns; output as sent.
+  raw.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(input_fd_, TCSANOW, &raw) != 0)
+    throw FatalError(std::string("cannot set the terminal's modes: ") + std::strerror(errno));
+  active_ = true;
+
+  g_fault_input_fd = input_fd_;
+  g_fault_output_fd = output_fd_;
+  g_fault_modes = saved_;
+  for (const int fault : kFaults) signal(fault, restoreOnFault);
+
+  // Messages of libraries (a sound system complaining) would scribble over the picture.
+  if (isatty(STDERR_FILENO) == 1) {
+    held_stderr_ = memfd_create("roulette-stderr", MFD_CLOEXEC);
+    saved_stderr_ = held_stderr_ >= 0 ? dup(STDERR_FILENO) : -1;
+    if (saved_stderr_ >= 0) dup2(held_stderr_, STDERR_FILENO);
+  }
+  write(kEnter);
+  write(kQueries);
+}
+
+TerminalSession::~TerminalSession() {
+  restore();
+}
+
+void TerminalSession::write(std::string_view bytes) {
+  writeAll(output_fd_, bytes);
+  bytes_written_ += bytes.size();
+}
+
+TerminalSize TerminalSession::size() const {
+  winsize ws{};
+  if (ioctl(output_fd_, TIOCGWINSZ, &ws) != 0) return {};
+  TerminalSize size{ws.ws_col, ws.ws_row, 0, 0};
+  if (ws.ws_col > 0 && ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+    size.cell_width_px = ws.ws_xpixel / ws.ws_col;
+    size.cell_height_px = ws.ws_ypixel / ws.ws_row;
+  }
+  return size;
+}
+
+void TerminalSession::restore() {
+  if (!active_) return;
+  active_ = false;
+  writeAll(output_fd_, kLeave);
+  tcsetattr(input_fd_, TCSANOW, &saved_);
+  for (const int fault : kFaults) signal(fault, SIG_DFL);
+  if (saved_stderr_ >= 0) {
+    dup2(saved_stderr_, STDERR_FILENO);
+    close(saved_stderr_);
+    // What was held back, after the terminal is given back.
+    std::array<char, 4096> buffer{};
+    lseek(held_stderr_, 0, SEEK_SET);
+    for (ssize_t count = 0; (count = read(held_stderr_, buffer.data(), buffer.size())) > 0;)
+      writeAll(STDERR_FILENO, std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+  }
+  if (held_stderr_ >= 0) close(held_stderr_);
+}

@@ -1,0 +1,41 @@
+// The terminal while the game runs in it: raw input, the alternate screen, the cursor hidden,
+// and the error output held back from the screen. Given back as it was when the session ends,
+// and (as far as a crashing process can) when the process dies of a fault.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal/picture_mode.h"
+
+class TerminalSession {
+ public:
+  // Throws FatalError when the terminal's modes cannot be read or set.
+  TerminalSession(int input_fd, int output_fd);
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  int inputFd() const { return input_fd_; }
+  // Sends all of `bytes` (a terminal that has gone away is not an error: the game ends anyway).
+  void write(std::string_view bytes);
+  // The terminal's size now, in cells and, when it tells, in pixels.
+  TerminalSize size() const;
+  std::uint64_t bytesWritten() const { return bytes_written_; }
+
+  // Gives the terminal back; what was written to the error output meanwhile follows it there.
+  void restore();
+
+ private:
+  int input_fd_ = -1;
+  int output_fd_ = -1;
+  termios saved_{};
+  bool active_ = false;
+  // The error output while the session lasts goes to a memory file, shown after the restore.
+  int held_stderr_ = -1;
+  int saved_stderr_ = -1;
+  std::uint64_t bytes_written_ = 0;
+};
