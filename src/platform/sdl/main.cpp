@@ -1,4 +1,8 @@
-// The game in a window: the screen at 4:3, the keyboard and the speaker through SDL.
+// roulette: the game in a window (the screen at 4:3, the keyboard and the speaker through SDL),
+// or, without a display, in the terminal it was started from.
+#include <pthread.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -12,9 +16,11 @@
 #include "platform/kit/stop_signals.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/error_box.h"
+#include "platform/sdl/roulette_options.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_host.h"
-#include "platform/sdl/window_options.h"
+#include "platform/terminal/terminal_game.h"
 
 namespace {
 
@@ -46,25 +52,29 @@ void onStopSignal(int) {
 // SDL's own log is for its developers; the player reads the game's messages only.
 void dropLibraryLog(void*, int, SDL_LogPriority, const char*) {}
 
-}  // namespace
+bool environmentNames(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = answerInfoRequest(args, "roulette", kWindowUsage, std::cout))
-    return *status;
-  if (const std::string problem = windowArgumentsProblem(args); !problem.empty()) {
-    std::cerr << "roulette: " << problem << '\n' << kWindowUsage << '\n';
-    return kExitUsage;
-  }
+// The terminal takes the stop signals at its own wait point, so they reach it unblocked (also
+// after a window that could not open had its watcher block them).
+int playInTerminal() {
+  const sigset_t stop = StopSignalWatcher::stopSignals();
+  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
+  return runTerminalGame([](auto sleep) { return openSdlSpeaker(std::move(sleep)); });
+}
+
+// The window's game; nothing when there is no display and the terminal may be played instead.
+std::optional<int> playInWindow(bool terminal_instead) {
   // Before SDL or a sound library starts a thread that could take the signals itself.
   const StopSignalWatcher stop_signals(onStopSignal);
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
   ScreenServices screen;
   std::optional<WindowHost> host;
   try {
     host.emplace(screen);
   } catch (const NoDisplay& e) {
+    if (terminal_instead) return std::nullopt;
     std::cerr << "roulette: cannot start: " << e.what()
               << ". The game needs a graphical display.\n";
     return 1;
@@ -83,4 +93,36 @@ int main(int argc, char** argv) {
     reportFatal(e.what(), host->window());
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = answerInfoRequest(args, "roulette", kRouletteUsage, std::cout))
+    return *status;
+  std::string problem;
+  const auto request = parseRouletteOptions(args, problem);
+  if (!request) {
+    std::cerr << "roulette: " << problem << '\n' << kRouletteUsage << '\n';
+    return kExitUsage;
+  }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
+  const bool on_terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+  const FrontEndChoice choice = chooseFrontEnd(
+      *request, environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY"), on_terminal);
+  switch (choice.front_end) {
+    case FrontEnd::None:
+      std::cerr << "roulette: cannot start: " << choice.why_none << ".\n";
+      return 1;
+    case FrontEnd::Terminal:
+      return playInTerminal();
+    case FrontEnd::Window:
+      break;
+  }
+  // A display that is named but cannot be reached: the terminal, when not told to use a window.
+  if (const auto status = playInWindow(*request == FrontEndRequest::Either && on_terminal))
+    return *status;
+  return playInTerminal();
 }

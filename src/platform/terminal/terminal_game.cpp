@@ -35,16 +35,15 @@ int runTerminalGame(const TerminalSpeakerOpener& open_speaker) {
   }
   int status = 0;
   std::optional<std::string> failure;
-  std::optional<std::string> no_sound;
   try {
     ScreenServices screen;
     TerminalSession session(STDIN_FILENO, STDOUT_FILENO);
     SignalWatch signals;
     TerminalHost host(screen, session, signals, colorDepth());
     try {
-      TerminalSpeaker speaker = open_speaker([&host](auto deadline) { host.sleepUntil(deadline); });
-      no_sound = speaker.no_sound;
-      MusicPlayer music(*speaker.speaker);
+      const std::unique_ptr<SpeakerHost> speaker =
+          open_speaker([&host](auto deadline) { host.sleepUntil(deadline); });
+      MusicPlayer music(*speaker);
       SystemServices system(host, screen, music, kTypeAheadKeys);
       Game game(screen, system, music);
       runGame(game);
@@ -58,6 +57,5 @@ int runTerminalGame(const TerminalSpeakerOpener& open_speaker) {
     status = kFailureStatus;
   }
   if (failure) std::cerr << "roulette: " << *failure << "\n";
-  if (no_sound) std::cerr << "roulette: played without sound: " << *no_sound << "\n";
   return status;
 }

@@ -4,17 +4,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "platform/host/host_contract.h"
 
-struct TerminalSpeaker {
-  std::unique_ptr<SpeakerHost> speaker;
-  std::optional<std::string> no_sound;  // why it plays silently, if it does
-};
-// Opens the speaker; `sleep` lets time pass in the host while the game waits for the music.
-using TerminalSpeakerOpener = std::function<TerminalSpeaker(
+// Opens the speaker; `sleep` lets time pass in the host while the game waits for the music. What
+// the speaker says on the error output (no sound device) is shown once the game has ended.
+using TerminalSpeakerOpener = std::function<std::unique_ptr<SpeakerHost>(
     std::function<void(std::chrono::steady_clock::time_point deadline)> sleep)>;
 
 // Plays the game in the terminal and returns the exit status: 0 at the game's end, 1 when the
