@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""The game in a terminal, inside tmux, driven with `send-keys` and read back with `capture-pane
+-e`: each picture mode must show what the script host shows for the same keys (exactly in half
+blocks and as text in the compact mode, closely in sextants), the editing keys must reach the
+line entry, a resize must change the mode and lose nothing, and every way out (the game's end, a
+hang-up, a fatal error) must give the terminal back as it was.
+
+Usage: terminal_end_to_end.py BUILD_DIR"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no cache files in the source tree
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "window"))
+
+import screen_match  # noqa: E402
+from pngread import read_png  # noqa: E402
+from screen_match import Rect, cells  # noqa: E402
+from tmux_pane import Failure, PaneGame, TmuxServer, nearest_256, text_of  # noqa: E402
+
+WIDTH, HEIGHT = 320, 200
+WHEEL_BOX = Rect(12, 2, 138, 100)
+# Bet, Won and Left depend on the winning number, which the game draws from the clock.
+SETTLEMENT_FIGURES = cells(15, 19, 3, 17)
+ANY_KEY_ROW = cells(23, 23, 3, 17)
+SCREEN_TIMEOUT_S = 40
+SEXTANT_AGREEMENT = 0.97
+# No instructions, the first colour scheme, music on.
+OPENING = "nam"
+# The round of the Overview: $10 on 17, then $5 on Red through the outside menu; no more bets;
+# after the spin, no more play; the summary and the closing notice are each left with a key.
+ROUND = [("10\n", "amount"), ("17\n", "number"), ("y", "another"), ("5\n", "amount 2"),
+         ("\n", "outside menu"), ("r\n", "another 2"), ("n", "play again"), ("n", "summary"),
+         (" ", "closing notice")]
+# The same keys for the line entry: tmux's names and the script's.
+EDITING_KEYS = [("l", "5"), ("l", "1"), ("k", "Home"), ("k", "DC"), ("k", "End"), ("l", "0"),
+                ("k", "Left"), ("k", "IC"), ("l", "0"), ("k", "C-Left"), ("k", "C-Right"),
+                ("l", "  7"), ("k", "C-Left"), ("k", "C-End"), ("k", "F1"), ("k", "Up"),
+                ("k", "Right")]
+SCRIPT_NAMES = {"Home": "<Home>", "End": "<End>", "DC": "<Del>", "IC": "<Ins>", "Left": "<Left>",
+                "Right": "<Right>", "Up": "<Up>", "C-Left": "<Ctrl-Left>",
+                "C-Right": "<Ctrl-Right>", "C-End": "<Ctrl-End>", "F1": "<F1>"}
+
+UPPER_HALF, FULL_BLOCK, LEFT_HALF, RIGHT_HALF = "\u2580", "\u2588", "\u258c", "\u2590"
+
+
+class ScriptReference:
+    """The script host's last screen for a list of keys: where it waits for the next key."""
+
+    def __init__(self, build_dir, work_dir):
+        self.build_dir, self.work_dir, self.count = build_dir, work_dir, 0
+
+    def last_screen(self, keys, numbers=None):
+        self.count += 1
+        run_dir = os.path.join(self.work_dir, "script-%02d" % self.count)
+        screens = os.path.join(run_dir, "screens")
+        os.makedirs(screens)
+        keys_file = os.path.join(run_dir, "keys.txt")
+        with open(keys_file, "w") as f:
+            f.write(keys)
+        command = [os.path.join(self.build_dir, "roulette-script"), "--dir", self.build_dir,
+                   "--keys", keys_file, "--screens", screens]
+        if numbers:
+            command += ["--numbers", numbers]
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        names = sorted(n for n in os.listdir(screens) if n.endswith(".png"))
+        if not names:
+            raise Failure("the script host wrote no screen for keys %r" % keys)
+        base = os.path.join(screens, names[-1][:-4])
+        width, height, pixels = read_png(base + ".png")
+        with open(base + ".txt") as f:
+            text = f.read().split("\n")
+        return width, height, pixels, text
+
+
+def sextant_pattern(ch):
+    if ch == " ":
+        return 0
+    if ch == FULL_BLOCK:
+        return 63
+    if ch == LEFT_HALF:
+        return 21
+    if ch == RIGHT_HALF:
+        return 42
+    index = ord(ch) - 0x1FB00
+    if not 0 <= index < 60:
+        return None
+    pattern = index + 1
+    if pattern >= 21:
+        pattern += 1
+    if pattern >= 42:
+        pattern += 1
+    return pattern
+
+
+def half_block_pixels(grid):
+    """The 320 x 200 picture of a pane of half blocks: one cell is 1 x 2 pixels."""
+    pixels = []
+    for y in range(HEIGHT):
+        row = grid[y // 2]
+        for x in range(WIDTH):
+            cell = row[x]
+            top = cell.fg if cell.ch in (UPPER_HALF, FULL_BLOCK) else cell.bg
+            bottom = cell.fg if cell.ch == FULL_BLOCK else cell.bg
+            pixels.append(top if y % 2 == 0 else bottom)
+    return pixels
+
+
+def sextant_pixels(grid):
+    """The 320 x 200 picture of a pane of sextants: one cell is 2 x 3 pixels."""
+    pixels = []
+    for y in range(HEIGHT):
+        row = grid[y // 3]
+        for x in range(WIDTH):
+            cell = row[x // 2]
+            pattern = sextant_pattern(cell.ch)
+            bit = (y % 3) * 2 + x % 2
+            pixels.append(cell.fg if pattern is not None and pattern >> bit & 1 else cell.bg)
+    return pixels
+
+
+def wait_for_picture(game, reference, decode, ignore=(), only=None, agreement=1.0, label="",
+                     palette_256=False):
+    """Waits until the pane shows the reference picture (the line cursor's block allowed), in
+    the nearest of 256 colours when the game was not told of 24-bit colour; returns the share of
+    pixels that agree."""
+    width, height, want, _ = reference
+    if palette_256:
+        nearest = {c: nearest_256(c) for c in set(want)}
+        want = [nearest[c] for c in want]
+    deadline = time.monotonic() + SCREEN_TIMEOUT_S
+    best = 0.0
+    while time.monotonic() < deadline:
+        if game.status() is not None:
+            raise Failure("%s: the game ended early (status %d)" % (label, game.status()))
+        shown = decode(game.capture())
+        counted = [i for i in range(width * height)
+                   if (only is None or only.holds(i % width, i // width))
+                   and not any(r.holds(i % width, i // width) for r in ignore)]
+        differences = [(i % width, i // width) for i in counted if shown[i] != want[i]]
+        share = 1 - len(differences) / len(counted)
+        best = max(best, share)
+        if agreement < 1.0 and share >= agreement:
+            return share
+        if not differences or screen_match.line_cursor_cell(differences, shown, width):
+            return share
+        time.sleep(0.1)
+    raise Failure("%s: the pane never showed the script's picture: at best %.2f %% agree"
+                  % (label, 100 * best))
+
+
+def wait_for_text(game, want_lines, first_row, last_row, first_column, last_column, label):
+    deadline = time.monotonic() + SCREEN_TIMEOUT_S
+    shown = []
+    while time.monotonic() < deadline:
+        if game.status() is not None:
+            raise Failure("%s: the game ended early (status %d)" % (label, game.status()))
+        grid = game.capture()
+        shown = text_of(grid, first_row, last_row, first_column, last_column)
+        if shown == want_lines:
+            return grid
+        time.sleep(0.1)
+    raise Failure("%s: the pane read\n%s\ninstead of\n%s" % (label, "\n".join(shown),
+                                                          "\n".join(want_lines)))
+
+
+def message_box(text_lines):
+    return [line[2:17] for line in text_lines[14:23]]
+
+
+def start(server, build_dir, work_dir, name, columns, rows, env=None, args=("--terminal",),
+          cwd=None):
+    settings = {"COLORTERM": "truecolor", "SDL_AUDIODRIVER": "disk",
+                "SDL_DISKAUDIOFILE": os.path.join(work_dir, name + "-audio.raw")}
+    settings.update(env or {})
+    command = " ".join([os.path.join(build_dir, "roulette"), *args])
+    return PaneGame(server, work_dir, name, command, columns, rows, settings, cwd or build_dir)
+
+
+def finish(game):
+    status = game.wait_exit(10)
+    if status != 0:
+        raise Failure("%s: exit status %d" % (game.name, status))
+    game.check_terminal_restored()
+
+
+def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, rows, decode,
+                         agreement):
+    game = start(server, build_dir, work_dir, name, columns, rows)
+    try:
+        game.type(OPENING)
+        keys = OPENING
+        wait_for_picture(game, script.last_screen(keys), decode, [WHEEL_BOX],
+                         agreement=agreement, label=name + " first bet")
+        for typed, label in ROUND[:-1]:
+            game.type(typed)
+            keys += typed
+            ignore, only = [WHEEL_BOX], None
+            if label == "play again":
+                ignore.append(SETTLEMENT_FIGURES)
+            if label == "summary":
+                ignore, only = [], ANY_KEY_ROW
+            wait_for_picture(game, script.last_screen(keys), decode, ignore, only,
+                             agreement=agreement, label="%s %s" % (name, label))
+        game.type(ROUND[-1][0])
+        keys += ROUND[-1][0]
+        notice = script.last_screen(keys)[3]
+        wait_for_text(game, notice[:25], 1, 25, 1, 80, name + " closing notice")
+        game.type(" ")
+        finish(game)
+    finally:
+        game.stop()
+
+
+def half_blocks(build_dir, work_dir, server, script):
+    play_in_picture_mode(build_dir, work_dir, server, script, "half-blocks", 320, 100,
+                         half_block_pixels, 1.0)
+
+
+def sextants(build_dir, work_dir, server, script):
+    play_in_picture_mode(build_dir, work_dir, server, script, "sextants", 160, 67,
+                         sextant_pixels, SEXTANT_AGREEMENT)
+
+
+def winning_number(grid):
+    """The number the compact pane shows over the wheel after a spin, as the script takes it."""
+    return "".join(c.ch for c in grid[6][6:12] if c.ch.isdigit())
+
+
+def compact_with_keys_and_resize(build_dir, work_dir, server, script):
+    """80 x 25 in 256 colours: the message box reads as the script's at every question, the
+    editing keys give the script's line, and a resize to 160 x 67 and back loses nothing."""
+    game = start(server, build_dir, work_dir, "compact", 80, 25, env={"COLORTERM": ""})
+    try:
+        game.type(OPENING)
+        keys = OPENING
+        first = script.last_screen(keys)
+        wait_for_text(game, message_box(first[3]), 15, 23, 3, 17, "compact first bet")
+
+        # The editing keys, each one compared, then the resize while the line is being entered.
+        for kind, key in EDITING_KEYS:
+            if kind == "l":
+                game.type(key)
+                keys += key
+            else:
+                game.keys(key)
+                keys += SCRIPT_NAMES[key]
+            wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
+                          "compact after %s" % key)
+        game.resize(160, 67)
+        wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
+                         agreement=SEXTANT_AGREEMENT, label="resized to 160 x 67",
+                         palette_256=True)
+        game.resize(80, 25)
+        wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
+                      "resized back to 80 x 25")
+        game.type("\n")
+        keys += "\n"
+        wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
+                      "compact amount entered")
+
+        numbers = None
+        for typed, label in ROUND[1:-1]:
+            game.type(typed)
+            keys += typed
+            if label == "play again":
+                # The number the game drew, so that the script pays the same.
+                deadline = time.monotonic() + SCREEN_TIMEOUT_S
+                while time.monotonic() < deadline and not numbers:
+                    grid = game.capture()
+                    if any("Play Again?" in line for line in text_of(grid, 15, 23, 3, 17)):
+                        numbers = winning_number(grid)
+                    time.sleep(0.1)
+                if not numbers:
+                    raise Failure("compact: no winning number shown before Play Again?")
+            want = script.last_screen(keys, numbers)[3]
+            wait_for_text(game, message_box(want), 15, 23, 3, 17, "compact " + label)
+        game.type(ROUND[-1][0])
+        keys += ROUND[-1][0]
+        notice = script.last_screen(keys, numbers)[3]
+        grid = wait_for_text(game, notice[:25], 1, 25, 1, 80, "compact closing notice")
+        blinking_rows = {r for r, row in enumerate(grid, 1)
+                         if any(c.blink and c.ch != " " for c in row)}
+        if not blinking_rows or blinking_rows - set(range(16, 20)):
+            raise Failure("compact closing notice: blinking rows %s" % sorted(blinking_rows))
+        game.type(" ")
+        finish(game)
+    finally:
+        game.stop()
+
+
+def hang_up_during_spin(build_dir, work_dir, server, script):
+    game = start(server, build_dir, work_dir, "hang-up", 160, 67)
+    try:
+        game.type(OPENING + "10\n17\n")
+        keys = OPENING + "10\n17\n"
+        wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
+                         agreement=SEXTANT_AGREEMENT, label="hang-up before the spin")
+        game.type("n")  # no more bets: the wheel turns
+        time.sleep(0.5)
+        os.kill(game.pid(), signal.SIGHUP)
+        hung_up_at = time.monotonic()
+        status = game.wait_exit(5)
+        took_s = time.monotonic() - hung_up_at
+        if took_s > 1.0:
+            raise Failure("hang-up: the game took %.2f s to end" % took_s)
+        if status != 128 + signal.SIGHUP:
+            raise Failure("hang-up: exit status %d" % status)
+        game.check_terminal_restored()
+    finally:
+        game.stop()
+
+
+def unfit_terminals(build_dir, work_dir, server, script):
+    """TERM=dumb, output not a terminal, no display and no terminal: a message and status 1; a
+    fatal error: the message on the restored terminal, status 1."""
+    dumb = start(server, build_dir, work_dir, "dumb", 80, 25, env={"TERM": "dumb"}, args=())
+    try:
+        if dumb.wait_exit(10) != 1:
+            raise Failure("TERM=dumb: exit status %d" % dumb.status())
+        if not any("TERM=dumb" in line for line in dumb.plain_lines()):
+            raise Failure("TERM=dumb: no message: %s" % dumb.plain_lines())
+        dumb.check_terminal_restored()
+    finally:
+        dumb.stop()
+
+    roulette = os.path.join(build_dir, "roulette")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    for args, stdin, wanted in ((["--terminal"], subprocess.PIPE, "not a terminal"),
+                                ([], subprocess.DEVNULL, "no graphical display")):
+        result = subprocess.run([roulette, *args], stdin=stdin, capture_output=True, text=True,
+                                env=env, timeout=10)
+        if result.returncode != 1 or wanted not in result.stderr:
+            raise Failure("%s: status %d, message %r" % (args, result.returncode, result.stderr))
+
+    empty = os.path.join(work_dir, "no-pictures")
+    os.makedirs(empty)
+    broken = start(server, build_dir, work_dir, "fatal", 80, 25, cwd=empty)
+    try:
+        if broken.wait_exit(10) != 1:
+            raise Failure("missing pictures: exit status %d" % broken.status())
+        if not any("wheel1.GRH" in line for line in broken.plain_lines()):
+            raise Failure("missing pictures: no message on the screen: %s" % broken.plain_lines())
+        broken.check_terminal_restored()
+    finally:
+        broken.stop()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build_dir = os.path.abspath(sys.argv[1])
+    work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
+    failed = []
+    checks = (unfit_terminals, hang_up_during_spin, compact_with_keys_and_resize, sextants,
+              half_blocks)
+    only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
+    with TmuxServer(work_dir) as server:
+        script = ScriptReference(build_dir, work_dir)
+        for check in checks:
+            if only != [""] and check.__name__ not in only:
+                continue
+            started = time.monotonic()
+            try:
+                check(build_dir, work_dir, server, script)
+                print("ok   %s (%.1f s)" % (check.__name__, time.monotonic() - started))
+            except Failure as e:
+                print("FAIL %s: %s" % (check.__name__, e))
+                failed.append(check.__name__)
+    if failed:
+        print("kept for inspection: " + work_dir)
+        return 1
+    shutil.rmtree(work_dir)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
