@@ -13,6 +13,7 @@
 #include "platform/kit/pause_timing.h"
 #include "platform/kit/present_timing.h"
 #include "platform/process_exit.h"
+#include "platform/terminal/cursor_blink.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TerminalHost::TerminalHost(ScreenServices& screen, TerminalSession& session, Sig
 }
 
 bool TerminalHost::blockCursorShown(Clock::time_point now) const {
-  return present_timing::blinkVisible(now - blink_epoch_);
+  return cursor_blink::shown(now - blink_epoch_);
 }
 
 bool TerminalHost::framePending() {
@@ -144,7 +145,7 @@ void TerminalHost::waitForEvents(KeyBuffer& keys) {
   const Clock::time_point now = Clock::now();
   const present_timing::WaitSituation situation{
       framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
-      presenter_.drawsBlockCursor(screen_), present_timing::untilBlinkChange(now - blink_epoch_)};
+      presenter_.drawsBlockCursor(screen_), cursor_blink::untilChange(now - blink_epoch_)};
   takeEvents(withinInputDeadline(present_timing::waitTimeout(situation), now));
 }
 
