@@ -48,6 +48,7 @@ SCRIPT_NAMES = {"Home": "<Home>", "End": "<End>", "DC": "<Del>", "IC": "<Ins>", 
                 "Right": "<Right>", "Up": "<Up>", "C-Left": "<Ctrl-Left>",
                 "C-Right": "<Ctrl-Right>", "C-End": "<Ctrl-End>", "F1": "<F1>"}
 
+TOO_SMALL = "Quorva Roulette needs at least 80 x 25 (this is 70 x 20)"
 UPPER_HALF, FULL_BLOCK, LEFT_HALF, RIGHT_HALF = "\u2580", "\u2588", "\u258c", "\u2590"
 
 
@@ -220,8 +221,14 @@ def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, row
 
 
 def half_blocks(build_dir, work_dir, server, script):
+    """Exact, and the tunes played through SDL's audio alone (its disk driver records them)."""
     play_in_picture_mode(build_dir, work_dir, server, script, "half-blocks", 320, 100,
                          half_block_pixels, 1.0)
+    import window_end_to_end  # the window test's analysis of the recorded tones
+    try:
+        window_end_to_end.check_spin_tune(os.path.join(work_dir, "half-blocks-audio.raw"))
+    except window_end_to_end.Failure as e:
+        raise Failure("half-blocks " + str(e))
 
 
 def sextants(build_dir, work_dir, server, script):
@@ -258,6 +265,11 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
         wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
                          agreement=SEXTANT_AGREEMENT, label="resized to 160 x 67",
                          palette_256=True)
+        # Too small: one line says so, and a key typed meanwhile is kept.
+        game.resize(70, 20)
+        wait_for_text(game, [TOO_SMALL], 1, 1, 1, len(TOO_SMALL), "resized to 70 x 20")
+        game.type("5")
+        keys += "5"
         game.resize(80, 25)
         wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
                       "resized back to 80 x 25")

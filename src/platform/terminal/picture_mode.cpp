@@ -23,7 +23,16 @@ PictureLayout choosePictureLayout(const TerminalSize& size, const TerminalCapabi
 }
 
 std::string tooSmallMessage(const TerminalSize& size) {
-  return "Quorva Roulette needs a terminal of at least " + std::to_string(kCompactColumns) + " x " +
-         std::to_string(kCompactRows) + " (this one is " + std::to_string(size.columns) + " x " +
-         std::to_string(size.rows) + ")";
+  const std::string needed = std::to_string(kCompactColumns) + " x " + std::to_string(kCompactRows);
+  const std::string now = std::to_string(size.columns) + " x " + std::to_string(size.rows);
+  // The longest form that fits the line, so that the size needed is always read whole.
+  const std::string forms[] = {
+      "Quorva Roulette needs a terminal of at least " + needed + " (this one is " + now + ")",
+      "Quorva Roulette needs at least " + needed + " (this is " + now + ")",
+      "Needs " + needed + ", is " + now,
+      needed,
+  };
+  for (const std::string& form : forms)
+    if (static_cast<int>(form.size()) <= size.columns) return form;
+  return needed;
 }

@@ -41,5 +41,6 @@ inline constexpr int kCompactRows = 25;
 // the mosaic of sextants, then the compact mode; below 80 x 25 nothing fits.
 PictureLayout choosePictureLayout(const TerminalSize& size, const TerminalCapabilities& caps);
 
-// The one line shown when the terminal is too small, naming the size needed.
+// The one line shown when the terminal is too small, naming the size needed: the longest of its
+// forms that fits the terminal's width.
 std::string tooSmallMessage(const TerminalSize& size);

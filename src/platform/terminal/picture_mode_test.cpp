@@ -40,9 +40,18 @@ TEST(PictureMode, ChosenBySizeAndSixelSupport) {
         << c.size.cell_height_px << (c.sixel ? " with sixel" : "");
 }
 
-TEST(PictureMode, TooSmallMessageNamesBothSizes) {
-  EXPECT_EQ(tooSmallMessage({70, 20, 0, 0}),
-            "Quorva Roulette needs a terminal of at least 80 x 25 (this one is 70 x 20)");
+TEST(PictureMode, TooSmallMessageFitsItsLine) {
+  const struct {
+    int columns;
+    const char* message;
+  } cases[] = {
+      {79, "Quorva Roulette needs a terminal of at least 80 x 25 (this one is 79 x 20)"},
+      {70, "Quorva Roulette needs at least 80 x 25 (this is 70 x 20)"},
+      {40, "Needs 80 x 25, is 40 x 20"},
+      {10, "80 x 25"},
+      {3, "80 x 25"},  // cut by the terminal: nothing shorter says it
+  };
+  for (const auto& c : cases) EXPECT_EQ(tooSmallMessage({c.columns, 20, 0, 0}), c.message);
 }
 
 }  // namespace

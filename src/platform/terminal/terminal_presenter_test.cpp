@@ -91,7 +91,7 @@ TEST(TerminalPresenter, ResizeChoosesAgainAndDrawsAfresh) {
   EXPECT_TRUE(redraw.starts_with("\x1b[0m\x1b[2J"));
   EXPECT_EQ(redraw.find(kShowCursor), std::string::npos);  // a drawn block now
   EXPECT_TRUE(presenter.setTerminal({70, 20, 0, 0}, {}));
-  EXPECT_NE(presentOnce(presenter, at.screen, true).find("needs a terminal of at least 80 x 25"),
+  EXPECT_NE(presentOnce(presenter, at.screen, true).find("needs at least 80 x 25"),
             std::string::npos);
 }
 
