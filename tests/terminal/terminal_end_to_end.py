@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "window"))
 import screen_match  # noqa: E402
 from pngread import read_png  # noqa: E402
 from screen_match import Rect, cells  # noqa: E402
+from pty_terminal import PtyGame, SixelCanvas  # noqa: E402
 from tmux_pane import Failure, PaneGame, TmuxServer, nearest_256, text_of  # noqa: E402
 
 WIDTH, HEIGHT = 320, 200
@@ -127,15 +128,20 @@ def sextant_pixels(grid):
     return pixels
 
 
+def sixel_color(rgb):
+    """A colour as it comes back from a sixel colour register, which holds whole percents."""
+    return tuple(round(round(v * 100 / 255) * 255 / 100) for v in rgb)
+
+
 def wait_for_picture(game, reference, decode, ignore=(), only=None, agreement=1.0, label="",
-                     palette_256=False):
-    """Waits until the pane shows the reference picture (the line cursor's block allowed), in
-    the nearest of 256 colours when the game was not told of 24-bit colour; returns the share of
-    pixels that agree."""
+                     color_of=None):
+    """Waits until the pane shows the reference picture (the line cursor's block allowed), its
+    colours as the terminal was given them (`color_of`: the nearest of 256, a sixel register);
+    returns the share of pixels that agree."""
     width, height, want, _ = reference
-    if palette_256:
-        nearest = {c: nearest_256(c) for c in set(want)}
-        want = [nearest[c] for c in want]
+    if color_of:
+        mapped = {c: color_of(c) for c in set(want)}
+        want = [mapped[c] for c in want]
     deadline = time.monotonic() + SCREEN_TIMEOUT_S
     best = 0.0
     while time.monotonic() < deadline:
@@ -236,6 +242,53 @@ def sextants(build_dir, work_dir, server, script):
                          sextant_pixels, SEXTANT_AGREEMENT)
 
 
+class SixelPane:
+    """A game in a pseudo-terminal that says it draws sixels, read back through SixelCanvas, with
+    the calls wait_for_picture makes of a tmux pane."""
+
+    COLUMNS, ROWS, CELL_PX, SCALE = 80, 25, (8, 16), 2  # 640 x 400 pixels: the screen twice
+
+    def __init__(self, build_dir):
+        self.game = PtyGame(build_dir, self.COLUMNS, self.ROWS, self.CELL_PX, sixel=True)
+        self.canvas = SixelCanvas(self.COLUMNS, self.ROWS, self.CELL_PX)
+        self.consumed = 0
+
+    def status(self):
+        return self.game.exit_status
+
+    def capture(self):
+        data = self.game.output()
+        self.consumed += self.canvas.feed(data[self.consumed:])
+        return self.canvas.screen_pixels(self.SCALE, WIDTH, HEIGHT)
+
+
+def sixel(build_dir, work_dir, server, script):
+    """80 x 25 cells of 8 x 16 pixels on a terminal that answers that it draws sixels: the table
+    at scale 2, exactly as the script host draws it, up to the settlement."""
+    pane = SixelPane(build_dir)
+    try:
+        pane.game.send(OPENING.encode())
+        keys = OPENING
+        wait_for_picture(pane, script.last_screen(keys), lambda pixels: pixels, [WHEEL_BOX],
+                         label="sixel first bet", color_of=sixel_color)
+        for typed, label in ROUND[:7]:
+            pane.game.send(typed.replace("\n", "\r").encode())
+            keys += typed
+            ignore = [WHEEL_BOX] + ([SETTLEMENT_FIGURES] if label == "play again" else [])
+            wait_for_picture(pane, script.last_screen(keys), lambda pixels: pixels, ignore,
+                             label="sixel " + label, color_of=sixel_color)
+        pane.game.send(b"n  ")
+        if pane.game.wait_exit(20) != 0:
+            raise Failure("sixel: exit status %s" % pane.game.exit_status)
+        time.sleep(0.2)  # the last bytes read
+        out = pane.game.output()
+        if out.rfind(b"\x1b[?1049l") < out.rfind(b"\x1b[?1049h") or \
+                out.rfind(b"\x1b[?25h") < out.rfind(b"\x1b[?25l"):
+            raise Failure("sixel: the normal screen and the cursor were not given back")
+    finally:
+        pane.game.stop()
+
+
 def winning_number(grid):
     """The number the compact pane shows over the wheel after a spin, as the script takes it."""
     return "".join(c.ch for c in grid[6][6:12] if c.ch.isdigit())
@@ -264,7 +317,7 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
         game.resize(160, 67)
         wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
                          agreement=SEXTANT_AGREEMENT, label="resized to 160 x 67",
-                         palette_256=True)
+                         color_of=nearest_256)
         # Too small: one line says so, and a key typed meanwhile is kept.
         game.resize(70, 20)
         wait_for_text(game, [TOO_SMALL], 1, 1, 1, len(TOO_SMALL), "resized to 70 x 20")
@@ -373,7 +426,7 @@ def main():
     work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
     failed = []
     checks = (unfit_terminals, hang_up_during_spin, compact_with_keys_and_resize, sextants,
-              half_blocks)
+              half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
     with TmuxServer(work_dir) as server:
         script = ScriptReference(build_dir, work_dir)
