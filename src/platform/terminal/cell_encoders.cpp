@@ -59,11 +59,18 @@ std::optional<char> cellCharacter(const IndexedImage& graphics, int column, int 
   return found->second;
 }
 
-// The dominant colour number of the 8 x 4 half of a cell starting at pixel row `top`.
+// The quadrant characters by pattern: bit 0 top left, bit 1 top right, bit 2 bottom left, bit 3
+// bottom right, a set bit drawn in the foreground.
+constexpr std::array<char32_t, 16> kQuadrants = {
+    U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C', U'\u259E', U'\u259B',
+    U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
+constexpr int kQuadrantCount = 4;
+
+// The dominant colour number of the 4 x 4 quarter of a cell from pixel (left, top).
 std::uint8_t dominantColor(const IndexedImage& graphics, int left, int top) {
   std::array<int, kGraphicsColorCount> weight{};
   for (int dy = 0; dy < kHalfCell; ++dy)
-    for (int dx = 0; dx < kCell; ++dx) {
+    for (int dx = 0; dx < kHalfCell; ++dx) {
       const std::uint8_t color = indexAt(graphics, left + dx, top + dy);
       weight[color % kGraphicsColorCount] += color == 0 ? kBackgroundWeight : kInkWeight;
     }
@@ -86,6 +93,32 @@ TermCell twoColorCell(char32_t ch, Rgb foreground, Rgb background) {
 TermCell halfBlockCell(Rgb top, Rgb bottom) {
   if (top == bottom) return twoColorCell(U' ', top, top);
   return twoColorCell(block_chars::kUpperHalf, top, bottom);
+}
+
+// A graphics cell as a quadrant mosaic: each quarter in its dominant colour, of which the cell
+// keeps the two most frequent (a third goes to the second), so that the frames' thin lines show.
+TermCell quadrantCell(const IndexedImage& graphics, int left, int top) {
+  std::array<std::uint8_t, kQuadrantCount> quarter{};
+  for (int q = 0; q < kQuadrantCount; ++q)
+    quarter[static_cast<std::size_t>(q)] =
+        dominantColor(graphics, left + (q % 2) * kHalfCell, top + (q / 2) * kHalfCell);
+  std::array<int, kGraphicsColorCount> count{};
+  for (const std::uint8_t c : quarter) ++count[c];
+  // The ground: the most frequent quarter colour, the lower number winning a tie.
+  std::size_t ground = 0;
+  for (std::size_t c = 1; c < count.size(); ++c)
+    if (count[c] > count[ground]) ground = c;
+  unsigned pattern = 0;
+  std::uint8_t ink = static_cast<std::uint8_t>(ground);
+  for (int q = 0; q < kQuadrantCount; ++q) {
+    const std::uint8_t c = quarter[static_cast<std::size_t>(q)];
+    if (c == ground) continue;
+    if (ink == ground || count[c] > count[ink]) ink = c;
+    pattern |= 1u << q;
+  }
+  const Rgb background = graphics.palette[ground];
+  if (pattern == 0) return twoColorCell(U' ', background, background);
+  return twoColorCell(kQuadrants[pattern], graphics.palette[ink], background);
 }
 
 }  // namespace
@@ -177,11 +210,7 @@ CellGrid encodeCompact(const IndexedImage& graphics) {
         grid.at(column, row) = twoColorCell(static_cast<char32_t>(*ch), ink, paper);
         continue;
       }
-      const int left = column * kCell;
-      const int top = row * kCell;
-      grid.at(column, row) =
-          halfBlockCell(graphics.palette[dominantColor(graphics, left, top)],
-                        graphics.palette[dominantColor(graphics, left, top + kHalfCell)]);
+      grid.at(column, row) = quadrantCell(graphics, column * kCell, row * kCell);
     }
   return grid;
 }

@@ -41,8 +41,8 @@ char32_t sextantCharacter(unsigned pattern);
 CellGrid encodeSextants(const RgbImage& image);
 
 // The 40 x 25 graphics grid one cell per text cell: a cell that shows a character (colour 3 on
-// colour 0) is that character, any other a half-block mosaic of its upper and lower halves in
-// their dominant colours.
+// colour 0) is that character, any other a quadrant mosaic of its four quarters in their dominant
+// colours.
 CellGrid encodeCompact(const IndexedImage& graphics);
 
 // The 80 x 25 text screen: its characters with their colours and blinking.

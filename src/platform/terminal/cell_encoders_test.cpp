@@ -78,6 +78,7 @@ TEST(CellEncoders, CompactShowsTextAsCharactersAndPicturesAsMosaic) {
   screen.fillBox(0, 0, 7, 3, 1);    // cell (1, 1): upper half colour 1, lower half colour 0
   screen.fillBox(8, 0, 15, 7, 2);   // cell (1, 2): all colour 2
   screen.drawBox(16, 0, 23, 7, 3);  // cell (1, 3): a frame in the glyph colour, no character
+  screen.fillBox(24, 0, 24, 7, 1);  // cell (1, 4): a line one pixel wide down its left edge
   const IndexedImage graphics = renderScreen(screen);
   const CellGrid grid = encodeCompact(graphics);
   ASSERT_EQ(grid.columns, 40);
@@ -92,9 +93,13 @@ TEST(CellEncoders, CompactShowsTextAsCharactersAndPicturesAsMosaic) {
   EXPECT_EQ(grid.at(0, 0).background, graphics.palette[0]);
   EXPECT_EQ(grid.at(1, 0).ch, U' ');
   EXPECT_EQ(grid.at(1, 0).background, graphics.palette[2]);
-  // The frame's top line outweighs the background in the upper half.
-  EXPECT_EQ(grid.at(2, 0).foreground, graphics.palette[3]);
-  EXPECT_EQ(grid.at(3, 0).ch, U' ');  // blank cells are blanks
+  // A frame outweighs the background in every quarter; a thin line keeps its side of the cell.
+  EXPECT_EQ(grid.at(2, 0).ch, U' ');
+  EXPECT_EQ(grid.at(2, 0).background, graphics.palette[3]);
+  EXPECT_EQ(grid.at(3, 0).ch, U'\u258C');
+  EXPECT_EQ(grid.at(3, 0).foreground, graphics.palette[1]);
+  EXPECT_EQ(grid.at(3, 0).background, graphics.palette[0]);
+  EXPECT_EQ(grid.at(4, 0).ch, U' ');  // blank cells are blanks
 }
 
 TEST(CellEncoders, TextScreenKeepsColoursAndBlinking) {
