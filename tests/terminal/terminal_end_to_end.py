@@ -41,11 +41,11 @@ ROUND = [("10\n", "amount"), ("17\n", "number"), ("y", "another"), ("5\n", "amou
          ("\n", "outside menu"), ("r\n", "another 2"), ("n", "play again"), ("n", "summary"),
          (" ", "closing notice")]
 # The same keys for the line entry: tmux's names and the script's.
-EDITING_KEYS = [("l", "5"), ("l", "1"), ("k", "Home"), ("k", "DC"), ("k", "End"), ("l", "0"),
+EDITING_KEYS = [("l", "99"), ("k", "Escape"), ("l", "5"), ("l", "1"), ("k", "Home"), ("k", "DC"), ("k", "End"), ("l", "0"),
                 ("k", "Left"), ("k", "IC"), ("l", "0"), ("k", "C-Left"), ("k", "C-Right"),
                 ("l", "  7"), ("k", "C-Left"), ("k", "C-End"), ("k", "F1"), ("k", "Up"),
                 ("k", "Right")]
-SCRIPT_NAMES = {"Home": "<Home>", "End": "<End>", "DC": "<Del>", "IC": "<Ins>", "Left": "<Left>",
+SCRIPT_NAMES = {"Escape": "<Esc>", "Home": "<Home>", "End": "<End>", "DC": "<Del>", "IC": "<Ins>", "Left": "<Left>",
                 "Right": "<Right>", "Up": "<Up>", "C-Left": "<Ctrl-Left>",
                 "C-Right": "<Ctrl-Right>", "C-End": "<Ctrl-End>", "F1": "<F1>"}
 
@@ -383,6 +383,20 @@ def hang_up_during_spin(build_dir, work_dir, server, script):
         game.stop()
 
 
+def break_key(build_dir, work_dir, server, script):
+    """Ctrl+C at a line entry is the game's break key, not a signal: "*Break*", then the game ends
+    as at its end, with status 0."""
+    game = start(server, build_dir, work_dir, "break", 80, 25)
+    try:
+        game.type(OPENING)
+        wait_for_text(game, message_box(script.last_screen(OPENING)[3]), 15, 23, 3, 17,
+                      "break: first bet")
+        game.keys("C-c")
+        finish(game)
+    finally:
+        game.stop()
+
+
 def unfit_terminals(build_dir, work_dir, server, script):
     """TERM=dumb, output not a terminal, no display and no terminal: a message and status 1; a
     fatal error: the message on the restored terminal, status 1."""
@@ -425,7 +439,7 @@ def main():
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
     failed = []
-    checks = (unfit_terminals, hang_up_during_spin, compact_with_keys_and_resize, sextants,
+    checks = (unfit_terminals, break_key, hang_up_during_spin, compact_with_keys_and_resize, sextants,
               half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
     with TmuxServer(work_dir) as server:
