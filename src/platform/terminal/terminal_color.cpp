@@ -1,6 +1,7 @@
 // The terminal's colour sequences and the 256-colour palette.
 #include "platform/terminal/terminal_color.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
