@@ -50,7 +50,8 @@ SCRIPT_NAMES = {"Escape": "<Esc>", "Home": "<Home>", "End": "<End>", "DC": "<Del
                 "C-Right": "<Ctrl-Right>", "C-End": "<Ctrl-End>", "F1": "<F1>"}
 
 TOO_SMALL = "Quorva Roulette needs at least 80 x 25 (this is 70 x 20)"
-UPPER_HALF, FULL_BLOCK, LEFT_HALF, RIGHT_HALF = "\u2580", "\u2588", "\u258c", "\u2590"
+UPPER_HALF, LOWER_HALF, FULL_BLOCK = "\u2580", "\u2584", "\u2588"
+LEFT_HALF, RIGHT_HALF = "\u258c", "\u2590"
 
 
 class ScriptReference:
@@ -110,7 +111,7 @@ def half_block_pixels(grid):
         for x in range(WIDTH):
             cell = row[x]
             top = cell.fg if cell.ch in (UPPER_HALF, FULL_BLOCK) else cell.bg
-            bottom = cell.fg if cell.ch == FULL_BLOCK else cell.bg
+            bottom = cell.fg if cell.ch in (LOWER_HALF, FULL_BLOCK) else cell.bg
             pixels.append(top if y % 2 == 0 else bottom)
     return pixels
 

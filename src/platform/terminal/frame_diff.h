@@ -1,5 +1,5 @@
 // What the terminal is sent for a new frame: only the cells that changed since the frame before,
-// with the fewest colour changes and cursor moves the simple way gives.
+// a half block in whichever of its two look-alike forms needs the fewer colour changes.
 #pragma once
 
 #include <optional>
@@ -31,7 +31,13 @@ class FrameDiffWriter {
     bool default_colors = false;
     friend bool operator==(const Pen&, const Pen&) = default;
   };
-  void writeCell(std::string& out, const TermCell& cell);
+  // The pen a cell is written with, given the pen as it is.
+  Pen penFor(const TermCell& cell) const;
+  // The SGR sequence from the pen as it is to `want` (empty when alike).
+  std::string penChange(const Pen& want) const;
+  // The other form of a cell that looks the same, if it has one.
+  static std::optional<TermCell> sameLook(const TermCell& cell);
+  void writeCell(std::string& out, const TermCell& cell, int run);
 
   ColorDepth depth_;
   CellGrid shown_;

@@ -35,10 +35,24 @@ TEST(FrameDiff, FirstFrameWholeThenOnlyChanges) {
   grid.at(2, 1) = cell(U'\u2580', kGreen, kBlue);
   EXPECT_EQ(writer.update(grid), "\x1b[2;2H\x1b[38;2;0;170;0m\xe2\x96\x80\xe2\x96\x80");
 
-  // Two changes apart on one row: a move between them; a blank keeps the pen's foreground.
+  // Two changes apart on one row: a move between them; a blank keeps the pen's foreground, and
+  // stays a blank (it may be text between words).
   grid.at(0, 0) = cell(U' ', kRed, kGreen);
   grid.at(2, 0) = cell(U' ', kBlue, kGreen);
   EXPECT_EQ(writer.update(grid), "\x1b[1;1H\x1b[48;2;0;170;0m \x1b[1;3H ");
+}
+
+TEST(FrameDiff, LookAlikeFormsSaveColourChanges) {
+  FrameDiffWriter writer(ColorDepth::TrueColor);
+  CellGrid grid(4, 1, cell(U'\u2580', kRed, kBlue));
+  writer.update(grid);
+  // Upper half red on blue, then upper half blue on red: the lower half in the pen as it is.
+  grid.at(1, 0) = cell(U'\u2580', kBlue, kRed);
+  EXPECT_EQ(writer.update(grid), "\x1b[1;2H\xe2\x96\x84");
+  // Where the swap would change both colours and the plain form one, the plain form.
+  grid.at(2, 0) = cell(U'\u2580', kRed, kGreen);
+  grid.at(3, 0) = cell(U'\u2580', kRed, kGreen);
+  EXPECT_EQ(writer.update(grid), "\x1b[1;3H\x1b[48;2;0;170;0m\xe2\x96\x80\xe2\x96\x80");
 }
 
 TEST(FrameDiff, BlinkingAndDefaultColours) {
