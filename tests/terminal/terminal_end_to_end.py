@@ -362,26 +362,32 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
         game.stop()
 
 
-def hang_up_during_spin(build_dir, work_dir, server, script):
-    game = start(server, build_dir, work_dir, "hang-up", 160, 67)
-    try:
-        game.type(OPENING + "10\n17\n")
-        keys = OPENING + "10\n17\n"
-        wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
-                         agreement=SEXTANT_AGREEMENT, label="hang-up before the spin")
-        game.type("n")  # no more bets: the wheel turns
-        time.sleep(0.5)
-        os.kill(game.pid(), signal.SIGHUP)
-        hung_up_at = time.monotonic()
-        status = game.wait_exit(5)
-        took_s = time.monotonic() - hung_up_at
-        if took_s > 1.0:
-            raise Failure("hang-up: the game took %.2f s to end" % took_s)
-        if status != 128 + signal.SIGHUP:
-            raise Failure("hang-up: exit status %d" % status)
-        game.check_terminal_restored()
-    finally:
-        game.stop()
+def signals_end_at_once(build_dir, work_dir, server, script):
+    """A hang-up during a spin (a dropped connection), an interrupt and a terminate at a question:
+    each ends the game within a second, with 128 plus the signal, and gives the terminal back."""
+    for number, during_spin in ((signal.SIGHUP, True), (signal.SIGINT, False),
+                                (signal.SIGTERM, False)):
+        name = signal.Signals(number).name
+        game = start(server, build_dir, work_dir, name.lower(), 160, 67)
+        try:
+            keys = OPENING + ("10\n17\n" if during_spin else "")
+            game.type(keys)
+            wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
+                             agreement=SEXTANT_AGREEMENT, label=name + " before it")
+            if during_spin:
+                game.type("n")  # no more bets: the wheel turns
+                time.sleep(0.5)
+            os.kill(game.pid(), number)
+            sent_at = time.monotonic()
+            status = game.wait_exit(5)
+            took_s = time.monotonic() - sent_at
+            if took_s > 1.0:
+                raise Failure("%s: the game took %.2f s to end" % (name, took_s))
+            if status != 128 + number:
+                raise Failure("%s: exit status %d" % (name, status))
+            game.check_terminal_restored()
+        finally:
+            game.stop()
 
 
 def break_key(build_dir, work_dir, server, script):
@@ -440,7 +446,7 @@ def main():
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
     failed = []
-    checks = (unfit_terminals, break_key, hang_up_during_spin, compact_with_keys_and_resize, sextants,
+    checks = (unfit_terminals, break_key, signals_end_at_once, compact_with_keys_and_resize, sextants,
               half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
     with TmuxServer(work_dir) as server:
