@@ -364,7 +364,8 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
 
 def signals_end_at_once(build_dir, work_dir, server, script):
     """A hang-up during a spin (a dropped connection), an interrupt and a terminate at a question:
-    each ends the game within a second, with 128 plus the signal, and gives the terminal back."""
+    each ends the game within a second, with status 0 as in the window, and gives the terminal
+    back."""
     for number, during_spin in ((signal.SIGHUP, True), (signal.SIGINT, False),
                                 (signal.SIGTERM, False)):
         name = signal.Signals(number).name
@@ -383,7 +384,7 @@ def signals_end_at_once(build_dir, work_dir, server, script):
             took_s = time.monotonic() - sent_at
             if took_s > 1.0:
                 raise Failure("%s: the game took %.2f s to end" % (name, took_s))
-            if status != 128 + number:
+            if status != 0:
                 raise Failure("%s: exit status %d" % (name, status))
             game.check_terminal_restored()
         finally:

@@ -26,9 +26,3 @@ class SignalWatch {
   };
   std::vector<Saved> saved_;
 };
-
-// The exit status of a game ended by a signal, as a shell reports it.
-constexpr int exitStatusOfSignal(int signal_number) {
-  constexpr int kSignalExitBase = 128;
-  return kSignalExitBase + signal_number;
-}

@@ -12,7 +12,7 @@
 using TerminalSpeakerOpener = std::function<std::unique_ptr<SpeakerHost>(
     std::function<void(std::chrono::steady_clock::time_point deadline)> sleep)>;
 
-// Plays the game in the terminal and returns the exit status: 0 at the game's end, 1 when the
-// terminal will not do or the platform fails (the message on the error output once the terminal
-// is restored), 128 + the signal when interrupted, terminated or hung up.
+// Plays the game in the terminal and returns the exit status: 0 at the game's end (also when a
+// stop signal or a hang-up ends it), 1 when the terminal will not do or the platform fails (the
+// message on the error output once the terminal is restored).
 int runTerminalGame(const TerminalSpeakerOpener& open_speaker);

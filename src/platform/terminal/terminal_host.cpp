@@ -20,8 +20,9 @@ namespace {
 // The primary device attribute of sixel graphics.
 constexpr int kSixelAttribute = 4;
 constexpr std::size_t kReadBytes = 4096;
-// The terminal is gone (the input ended): the game ends as on a hang-up.
-constexpr int kGoneStatus = exitStatusOfSignal(SIGHUP);
+// A stop signal, or the terminal gone (the input ended, as on a hang-up), ends the game as the
+// player closing the window does.
+constexpr int kStoppedStatus = 0;
 
 // poll waits in whole milliseconds: round up so that a wait never ends before its deadline.
 int timeoutMs(TerminalHost::Clock::duration timeout) {
@@ -82,7 +83,7 @@ void TerminalHost::readInput(Clock::time_point now) {
   std::array<char, kReadBytes> buffer{};
   const ssize_t count = read(session_.inputFd(), buffer.data(), buffer.size());
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (count <= 0) throw ProgramExit{kGoneStatus};
+  if (count <= 0) throw ProgramExit{kStoppedStatus};
   for (const TerminalInput& input :
        decoder_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)), now))
     handleInput(input);
@@ -95,7 +96,7 @@ void TerminalHost::handleSignals() {
       continue;
     }
     // Interrupt, terminate, hang-up: the game ends at once; the terminal is restored on the way.
-    throw ProgramExit{exitStatusOfSignal(signal_number)};
+    throw ProgramExit{kStoppedStatus};
   }
 }
 
