@@ -35,6 +35,8 @@ SCREEN_TIMEOUT_S = 40
 SEXTANT_AGREEMENT = 0.97
 # No instructions, the first colour scheme, music on.
 OPENING = "nam"
+# How long the half-blocks game may take to let the round's spin tune sound to its end.
+SPIN_TUNE_WAIT_S = 20
 # The round of the Overview: $10 on 17, then $5 on Red through the outside menu; no more bets;
 # after the spin, no more play; the summary and the closing notice are each left with a key.
 ROUND = [("10\n", "amount"), ("17\n", "number"), ("y", "another"), ("5\n", "amount 2"),
@@ -200,7 +202,7 @@ def finish(game):
 
 
 def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, rows, decode,
-                         agreement):
+                         agreement, at_play_again=None):
     game = start(server, build_dir, work_dir, name, columns, rows)
     try:
         game.type(OPENING)
@@ -217,6 +219,8 @@ def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, row
                 ignore, only = [], ANY_KEY_ROW
             wait_for_picture(game, script.last_screen(keys), decode, ignore, only,
                              agreement=agreement, label="%s %s" % (name, label))
+            if label == "play again" and at_play_again:
+                at_play_again()
         game.type(ROUND[-1][0])
         keys += ROUND[-1][0]
         notice = script.last_screen(keys)[3]
@@ -229,11 +233,23 @@ def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, row
 
 def half_blocks(build_dir, work_dir, server, script):
     """Exact, and the tunes played through SDL's audio alone (its disk driver records them)."""
-    play_in_picture_mode(build_dir, work_dir, server, script, "half-blocks", 320, 100,
-                         half_block_pixels, 1.0)
     import window_end_to_end  # the window test's analysis of the recorded tones
+    audio_file = os.path.join(work_dir, "half-blocks-audio.raw")
+
+    def let_the_spin_tune_end():
+        # The disk driver records no faster than real time and falls behind on a loaded machine:
+        # the round's tune is let play out before the game is ended, so that the end cannot cut
+        # what the recording has not caught up with yet.
+        deadline = time.monotonic() + SPIN_TUNE_WAIT_S
+        while time.monotonic() < deadline:
+            if window_end_to_end.spin_tunes_heard(window_end_to_end.read_recording(audio_file))[0] >= 2:
+                return
+            time.sleep(0.2)
+
+    play_in_picture_mode(build_dir, work_dir, server, script, "half-blocks", 320, 100,
+                         half_block_pixels, 1.0, at_play_again=let_the_spin_tune_end)
     try:
-        window_end_to_end.check_spin_tune(os.path.join(work_dir, "half-blocks-audio.raw"))
+        window_end_to_end.check_spin_tune(audio_file)
     except window_end_to_end.Failure as e:
         raise Failure("half-blocks " + str(e))
 

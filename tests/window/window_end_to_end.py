@@ -454,9 +454,16 @@ def missing_pictures(build_dir, x, work_dir, script):
         if not boxes:
             raise Failure("missing pictures: no message box appeared")
         _, _, bx, by, bw, bh = boxes[0]
-        # The box's one button (OK) sits centred near its bottom edge.
-        xdotool(x, "mousemove", str(bx + bw // 2), str(by + bh * 3 // 4), "click", "1")
-        status = game.wait_exit(10)
+        # The box's one button (OK) sits centred near its bottom edge. A box just mapped may not
+        # take a click yet on a loaded machine: click again until the game has gone.
+        deadline = time.monotonic() + 10
+        while game.process.poll() is None and time.monotonic() < deadline:
+            xdotool(x, "mousemove", str(bx + bw // 2), str(by + bh * 3 // 4), "click", "1")
+            try:
+                game.process.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                pass
+        status = game.wait_exit(1)
         message = game.stderr_text()
         if status != 1 or "wheel1.GRH" not in message:
             raise Failure("missing pictures: status %d, message %r" % (status, message))
