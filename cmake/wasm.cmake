@@ -26,19 +26,30 @@ function(quorva_wasm_googletest)
   # GoogleTest's own CMake file names them GTest::gtest_main and GTest::gmock, as find_package does.
 endfunction()
 
-# Every executable of the top directory runs under node: the real file system (NODERAWFS), the
-# exit status of main, memory that grows, and node's fetch kept out of emscripten's way.
+# A program that runs under node: the real file system (NODERAWFS), the exit status of main,
+# memory that grows, and node's fetch kept out of emscripten's way.
+function(quorva_wasm_node_program target)
+  target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+                      "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/node_prelude.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/node_prelude.js)
+endfunction()
+
+# Every executable defined so far runs under node; called at the end of the top CMakeLists.txt,
+# before the page's folder is added.
 function(quorva_wasm_node_programs)
-  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
-                          "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/node_prelude.js")
-      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-                   ${CMAKE_SOURCE_DIR}/cmake/node_prelude.js)
-    endif()
-  endforeach()
+  set(directories ${CMAKE_SOURCE_DIR})
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${subdirectories})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        quorva_wasm_node_program(${target})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()
 
 # Unit tests that need what a wasm program under node does not have: a second thread (this build
