@@ -6,8 +6,8 @@
 #include <memory>
 
 // clang-format off
-EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height), {
-  Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height, int row, int column), {
+  Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, row, column);
 });
 EM_ASYNC_JS(void, js_wait_for_event, (double timeout_ms, int waiting_for_key), {
   await Module.page.waitForEvent(timeout_ms, waiting_for_key !== 0);
@@ -29,8 +29,8 @@ EM_JS(char*, js_page_query, (), {
 
 namespace browser {
 
-void showFrame(const std::uint8_t* rgba, int width, int height) {
-  js_show_frame(rgba, width, height);
+void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column) {
+  js_show_frame(rgba, width, height, cursor_row, cursor_column);
 }
 
 void waitForEvent(double timeout_ms, bool waiting_for_key) {

@@ -8,8 +8,9 @@
 
 namespace browser {
 
-// Shows a picture of `width` x `height` RGBA pixels, scaled into the page's 4:3 area.
-void showFrame(const std::uint8_t* rgba, int width, int height);
+// Shows a picture of `width` x `height` RGBA pixels, scaled into the page's 4:3 area; the page
+// tells its tests where the line entry's cursor cell is (row and column from 1, 0 for none).
+void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column);
 // Gives the browser the thread until a key press arrives or `timeout_ms` have passed; the page
 // tells its tests whether the game is waiting for a key meanwhile.
 void waitForEvent(double timeout_ms, bool waiting_for_key);

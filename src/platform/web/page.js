@@ -28,6 +28,7 @@
     waitingForKey: false,
     keysTaken: 0,
     frames: 0,
+    cursor: null, // the line entry's cursor cell in the last frame
     ended: false,
     fatal: null,
     scale: { x: 1, y: 1, width: 0, height: 0 },
@@ -159,13 +160,14 @@
   window.addEventListener('resize', fit);
 
   const page = {
-    showFrame(pixels, width, height) {
+    showFrame(pixels, width, height, cursorRow, cursorColumn) {
       if (source.width !== width || source.height !== height) {
         source.width = width;
         source.height = height;
       }
       sourceContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
       state.frames += 1;
+      state.cursor = cursorRow > 0 ? { row: cursorRow, column: cursorColumn } : null;
       draw();
     },
     waitForEvent(timeoutMs, waitingForKey) {

@@ -43,7 +43,9 @@ void WebHost::present() {
   if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
   const bool blink_visible = blinkVisible(now - blink_epoch_);
   const FrameSize size = framePixels(screen_, blink_visible, rgba_);
-  browser::showFrame(rgba_.data(), size.width, size.height);
+  const std::optional<CellPosition> cursor = screen_.lineCursor();
+  browser::showFrame(rgba_.data(), size.width, size.height, cursor ? cursor->row : 0,
+                     cursor ? cursor->column : 0);
   screen_.markPresented();
   shown_blink_visible_ = blink_visible;
   shown_blinks_ = screenBlinks(screen_);
