@@ -184,16 +184,23 @@ function tonePitches(samples, rateHz) {
       current = null;
       continue;
     }
+    // A window that straddles two tones, or a short dip, does not part one tone in two.
+    const last = segments[segments.length - 1];
+    const sameAsLast = last && Math.abs(hz - last.hz) / last.hz < kSameTone && from - last.to <= kWindow;
     if (current && Math.abs(hz - current.hz) / current.hz < kSameTone) {
+      current.to = from + kWindow;
+    } else if (sameAsLast) {
+      current = last;
       current.to = from + kWindow;
     } else {
       current = { from, to: from + kWindow, hz };
       segments.push(current);
     }
   }
+  // Measured inside the stretch: its first and last windows may hold the neighbouring tones.
   return segments
     .filter((s) => s.to - s.from >= kShortestTone)
-    .map((s) => (crossingsIn(s.from, s.to) / 2) * (rateHz / (s.to - s.from)));
+    .map((s) => (crossingsIn(s.from + kWindow, s.to - kWindow) / 2) * (rateHz / (s.to - s.from - 2 * kWindow)));
 }
 
 async function main() {
