@@ -28,6 +28,7 @@
     waitingForKey: false,
     keysTaken: 0,
     frames: 0,
+    firstFrameMs: null, // from the start of the navigation
     cursor: null, // the line entry's cursor cell in the last frame
     ended: false,
     fatal: null,
@@ -167,6 +168,7 @@
       }
       sourceContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
       state.frames += 1;
+      if (state.firstFrameMs === null) state.firstFrameMs = performance.now();
       state.cursor = cursorRow > 0 ? { row: cursorRow, column: cursorColumn } : null;
       draw();
     },
