@@ -5,7 +5,8 @@
 // show what roulette-script shows for the same keys (outside the wheel box, whose turns are
 // drawn at random) and the screen reader's region must hold the prompt. 80 keys typed during a
 // spin must all be taken in order, the page must show the game's end, and the spin tune recorded
-// from the page's own audio must have its pitches.
+// from the page's own audio must have its pitches. A picture file that cannot be read must be
+// named in the page.
 // Usage: node tests/web/page_end_to_end.js BUILD_WEB_DIR
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -36,7 +37,26 @@ const kSteps = [
   { keys: 'n' },
   { keys: 'a' },
   { keys: 'm', record: true },
-  { keys: '1', hear: 'Your Bet?' },
+  // The line entry's editing keys, each echoed as roulette-script echoes it; then 10.
+  { keys: '9', hear: 'Your Bet?' },
+  { keys: '5' },
+  { keys: { press: 'Home', script: '<Home>' } },
+  { keys: '1' },
+  { keys: { press: 'ArrowRight', ctrl: true, script: '<Ctrl-Right>' } },
+  { keys: { press: 'ArrowLeft', script: '<Left>' } },
+  { keys: { press: 'Delete', script: '<Del>' } },
+  { keys: { press: 'Backspace', script: '<Backspace>' } },
+  { keys: { press: 'ArrowLeft', ctrl: true, script: '<Ctrl-Left>' } },
+  { keys: { press: 'Insert', script: '<Ins>' } },
+  { keys: '2' },
+  { keys: { press: 'Insert', script: '<Ins>' } },
+  { keys: { press: 'Tab', script: '<Tab>' } },
+  { keys: { press: 'F1', script: '<F1>' } },
+  { keys: { press: 'ArrowLeft', script: '<Left>' } },
+  { keys: { press: 'End', ctrl: true, script: '<Ctrl-End>' } },
+  { keys: { press: 'End', script: '<End>' } },
+  { keys: { press: 'Escape', script: '<Esc>' } },
+  { keys: '1' },
   { keys: '0' },
   { keys: '\n' },
   { keys: '1', hear: 'Inside' },
@@ -55,8 +75,10 @@ const kSteps = [
   { keys: ' ', hear: 'You Know Which Key to Hit' },
 ];
 
+const scriptText = (key) => (typeof key === 'string' ? key : key.script);
+
 function scriptKeys() {
-  return kSteps.map((step) => step.keys + (step.burst || '')).join('');
+  return kSteps.map((step) => scriptText(step.keys) + (step.burst || '')).join('');
 }
 
 // roulette-script (the wasm one: it writes the native one's bytes) on the same keys.
@@ -74,7 +96,11 @@ function referenceSnapshots(dir) {
 }
 
 async function pressKey(page, key) {
-  if (key === '\n') await page.keyboard.press('Enter');
+  if (typeof key === 'object') {
+    if (key.ctrl) await page.keyboard.down('Control');
+    await page.keyboard.press(key.press);
+    if (key.ctrl) await page.keyboard.up('Control');
+  } else if (key === '\n') await page.keyboard.press('Enter');
   else if (key === ' ') await page.keyboard.press('Space');
   else await page.keyboard.type(key);
 }
@@ -203,6 +229,19 @@ function tonePitches(samples, rateHz) {
     .map((s) => (crossingsIn(s.from + kWindow, s.to - kWindow) / 2) * (rateHz / (s.to - s.from - 2 * kWindow)));
 }
 
+// A picture file that cannot be read stops the game at start-up with its message in the page.
+async function fatalErrorShown(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.quorvaBeforeStart = (fs) => fs.unlink('/wheel2.GRH');
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.quorva && window.quorva.fatal !== null, { timeout: kIdleTimeoutMs });
+  const shown = await page.$eval('#fatal', (e) => (e.hidden ? '' : e.textContent.replace(/\s+/g, ' ')));
+  assert.ok(shown.includes('File not found: wheel2.GRH'), `the page shows "${shown}"`);
+  await page.close();
+}
+
 async function main() {
   assert.ok(fs.existsSync(path.join(siteDir, 'index.html')), `no site in ${siteDir}: build the web preset`);
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quorva-page-'));
@@ -271,6 +310,7 @@ async function main() {
     assert.strictEqual(heard.length, kSpinTuneHz.length, `the spin tune's tones: heard ${heard}`);
     for (const [i, hz] of kSpinTuneHz.entries())
       assert.ok(Math.abs(heard[i] - hz) / hz < 0.01, `tone ${i + 1} of the spin tune: ${heard[i]} Hz, not ${hz} Hz (heard ${heard})`);
+    await fatalErrorShown(chromium.browser, server.url);
     console.log(`page end to end: ${kSteps.length} waits matched roulette-script, ${taken} keys taken, spin tune ${heard.join(' ')} Hz at ${recording.rate} Hz`);
   } finally {
     await chromium.close();

@@ -44,10 +44,21 @@
   let audio = null;
   let lastAudioCallback = -Infinity;
 
+  // The height of what the page shows below the picture (the help line, or the end's message).
+  function heightBelow() {
+    let height = 0;
+    for (const element of canvas.parentElement.children) {
+      if (element === canvas || element === live || element.hidden) continue;
+      const style = getComputedStyle(element);
+      height += element.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+    }
+    return height;
+  }
+
   // The 4:3 area as large as the viewport allows above the help line.
   function fit() {
     const width = Math.max(0, window.innerWidth);
-    const height = Math.max(0, window.innerHeight - help.offsetHeight);
+    const height = Math.max(0, window.innerHeight - heightBelow());
     const shownWidth = Math.floor(Math.min(width, height * kAspect));
     canvas.style.width = `${shownWidth}px`;
     canvas.style.height = `${Math.floor(shownWidth / kAspect)}px`;
@@ -193,6 +204,8 @@
       state.ended = true;
       announce('The game has ended.');
       document.getElementById('ended').hidden = false;
+      // The game cleared its screen on the way out: the page holds only the end's message.
+      canvas.hidden = true;
       help.hidden = true;
       document.getElementById('again').focus();
     },
@@ -201,6 +214,7 @@
       document.getElementById('fatal-message').textContent = message;
       document.getElementById('fatal').hidden = false;
       help.hidden = true;
+      fit();
       announce(`The game cannot go on: ${message}`);
     },
     audioSampleRate() {
@@ -216,6 +230,8 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     onRuntimeInitialized() {
+      // A test may take a picture file away here, to see the page report it.
+      if (typeof window.quorvaBeforeStart === 'function') window.quorvaBeforeStart(Module.FS);
       state.ready = true;
       const keys = pendingKeys;
       pendingKeys = [];
