@@ -5,7 +5,8 @@
 // show what roulette-script shows for the same keys (outside the wheel box, whose turns are
 // drawn at random) and the screen reader's region must hold the prompt. 80 keys typed during a
 // spin must all be taken in order, the page must show the game's end, and the spin tune recorded
-// from the page's own audio must have its pitches. A picture file that cannot be read must be
+// from the page's own audio must have its pitches; the sound button must silence it and bring it
+// back. A picture file that cannot be read must be
 // named in the page.
 // Usage: node tests/web/page_end_to_end.js BUILD_WEB_DIR
 const assert = require('assert');
@@ -69,7 +70,7 @@ const kSteps = [
   { keys: 'r', hear: 'Outside' },
   { keys: '\n' },
   { keys: 'n', hear: 'Bet = $15', burst: kBurst },
-  { keys: 'n', hear: 'Another Bet?' },
+  { keys: 'n', hear: 'Another Bet?', soundButton: true },
   { keys: 'n', hear: 'Play Again?' },
   { keys: ' ', hear: 'Hit the Any Key' },
   { keys: ' ', hear: 'You Know Which Key to Hit' },
@@ -229,6 +230,22 @@ function tonePitches(samples, rateHz) {
     .map((s) => (crossingsIn(s.from + kWindow, s.to - kWindow) / 2) * (rateHz / (s.to - s.from - 2 * kWindow)));
 }
 
+// The spin tune has just started with the sound turned off: nothing is heard until the button
+// turns it on again, and the keys still go to the game.
+async function soundButtonSilences(page) {
+  const label = () => page.$eval('#sound', (e) => `${e.textContent} ${e.getAttribute('aria-pressed')}`);
+  assert.strictEqual(await label(), 'Sound: off false');
+  await page.evaluate(() => { window.peak = 0; });
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.strictEqual(await page.evaluate(() => window.peak), 0, 'sound was heard while turned off');
+  await page.click('#sound');
+  assert.strictEqual(await label(), 'Sound: on true');
+  await page.evaluate(() => { window.peak = 0; });
+  await new Promise((resolve) => setTimeout(resolve, 600));
+  assert.ok((await page.evaluate(() => window.peak)) > 0.1, 'no sound once turned on again');
+  assert.ok(await page.evaluate(() => document.activeElement.id === 'screen'), 'the button kept the focus');
+}
+
 // A picture file that cannot be read stops the game at start-up with its message in the page.
 async function fatalErrorShown(browser, url) {
   const page = await browser.newPage();
@@ -259,7 +276,9 @@ async function main() {
     await page.evaluate((seconds) => {
       window.recorded = [];
       window.recording = false;
+      window.peak = 0; // the loudest sample played since the test last set it to 0
       window.quorva.audioTap = (block, rate) => {
+        for (const sample of block) window.peak = Math.max(window.peak, Math.abs(sample));
         if (!window.recording) return;
         window.recorded.push(block);
         window.recordedRate = rate;
@@ -273,8 +292,10 @@ async function main() {
       await waitForPicture(page, taken, reference(taken + 1), where);
       if (step.hear) await waitToHear(page, step.hear, where);
       if (step.record) await page.evaluate(() => { window.recording = true; });
+      if (step.soundButton) await page.click('#sound');
       await pressKey(page, step.keys);
       taken += 1;
+      if (step.soundButton) await soundButtonSilences(page);
       if (step.burst) {
         // Typed while the wheel turns: the game takes none of them until the spin is over.
         await page.waitForFunction((k) => window.quorva.keysTaken === k, { timeout: kIdleTimeoutMs }, taken);
