@@ -246,6 +246,28 @@ async function soundButtonSilences(page) {
   assert.ok(await page.evaluate(() => document.activeElement.id === 'screen'), 'the button kept the focus');
 }
 
+// The picture at 4:3, as large as the viewport allows and centred, held at an integer scale at
+// least as large as it is shown (so the browser's smoothing only shrinks it).
+async function pictureFits(page, viewport) {
+  await page.setViewport(viewport);
+  await page.waitForFunction((w) => window.innerWidth === w, {}, viewport.width);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const fit = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const { x, y, width, height } = window.quorva.scale;
+    return { box: { left: box.left, width: box.width, height: box.height }, backing: [canvas.width, canvas.height],
+      scale: [x, y], source: [width, height], viewport: [window.innerWidth, window.innerHeight] };
+  });
+  const where = `viewport ${viewport.width}x${viewport.height}: ${JSON.stringify(fit)}`;
+  assert.ok(Math.abs(fit.box.width / fit.box.height - 4 / 3) < 0.01, `${where}: not 4:3`);
+  assert.ok(fit.box.width >= fit.viewport[0] - 1 || fit.box.height >= fit.viewport[1] - 80, `${where}: not as large as it can be`);
+  assert.ok(Math.abs(fit.box.left + fit.box.width / 2 - fit.viewport[0] / 2) <= 1, `${where}: not centred`);
+  assert.ok(Number.isInteger(fit.scale[0]) && Number.isInteger(fit.scale[1]), `${where}: not an integer scale`);
+  assert.deepStrictEqual(fit.backing, [fit.source[0] * fit.scale[0], fit.source[1] * fit.scale[1]], where);
+  assert.ok(fit.backing[0] >= fit.box.width && fit.backing[1] >= fit.box.height, `${where}: enlarged by smoothing`);
+}
+
 // A picture file that cannot be read stops the game at start-up with its message in the page.
 async function fatalErrorShown(browser, url) {
   const page = await browser.newPage();
@@ -285,6 +307,10 @@ async function main() {
         if (window.recorded.length * block.length >= seconds * rate) window.recording = false;
       };
     }, kRecordSeconds);
+
+    await page.waitForFunction(() => window.quorva.frames > 0, { timeout: kIdleTimeoutMs });
+    for (const viewport of [{ width: 1000, height: 800 }, { width: 1333, height: 517 }, { width: 641, height: 900 }])
+      await pictureFits(page, viewport);
 
     let taken = 0;
     for (const [index, step] of kSteps.entries()) {

@@ -57,8 +57,8 @@
 
   // The 4:3 area as large as the viewport allows above the help line.
   function fit() {
-    const width = Math.max(0, window.innerWidth);
-    const height = Math.max(0, window.innerHeight - heightBelow());
+    const width = Math.max(0, document.documentElement.clientWidth);
+    const height = Math.max(0, document.documentElement.clientHeight - heightBelow());
     const shownWidth = Math.floor(Math.min(width, height * kAspect));
     canvas.style.width = `${shownWidth}px`;
     canvas.style.height = `${Math.floor(shownWidth / kAspect)}px`;
