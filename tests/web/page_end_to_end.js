@@ -6,7 +6,7 @@
 // drawn at random) and the screen reader's region must hold the prompt. 80 keys typed during a
 // spin must all be taken in order, the page must show the game's end, and the spin tune recorded
 // from the page's own audio must have its pitches; the sound button must silence it and bring it
-// back. A picture file that cannot be read must be
+// back; with no audio at all the music keeps its time. A picture file that cannot be read must be
 // named in the page.
 // Usage: node tests/web/page_end_to_end.js BUILD_WEB_DIR
 const assert = require('assert');
@@ -268,6 +268,36 @@ async function pictureFits(page, viewport) {
   assert.ok(fit.backing[0] >= fit.box.width && fit.backing[1] >= fit.box.height, `${where}: enlarged by smoothing`);
 }
 
+// With no audio at all the speaker's clock runs silently in real time: with music off, the five
+// rests after "Too Much" hold the game for about 2.06 s (the fourth rest in its last tick).
+async function silentClockHoldsTheRests(browser, url) {
+  const kHoldMs = 2060;
+  const kSlackMs = 300;
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  await page.goto(url);
+  const waitingAfter = (k) =>
+    page.waitForFunction((n) => window.quorva.waitingForKey && window.quorva.keysTaken === n, { timeout: kIdleTimeoutMs }, k);
+  // No instructions, the first scheme, no music; $150 on 17, then 60 more is too much.
+  const keys = ['n', 'a', 'n', '1', '5', '0', '\n', '1', '7', '\n', 'y', '6', '0'];
+  for (const [index, key] of keys.entries()) {
+    await waitingAfter(index);
+    await pressKey(page, key);
+  }
+  await waitingAfter(keys.length);
+  await page.keyboard.press('Enter');
+  const pressedAt = Date.now();
+  await waitingAfter(keys.length + 1);
+  const heldMs = Date.now() - pressedAt;
+  assert.ok(Math.abs(heldMs - kHoldMs) < kSlackMs, `the five rests held the game ${heldMs} ms, not about ${kHoldMs} ms`);
+  assert.ok((await liveText(page)).includes('Your Bet?'), `after the rests: "${await liveText(page)}"`);
+  await page.close();
+  return heldMs;
+}
+
 // A picture file that cannot be read stops the game at start-up with its message in the page.
 async function fatalErrorShown(browser, url) {
   const page = await browser.newPage();
@@ -358,7 +388,8 @@ async function main() {
     for (const [i, hz] of kSpinTuneHz.entries())
       assert.ok(Math.abs(heard[i] - hz) / hz < 0.01, `tone ${i + 1} of the spin tune: ${heard[i]} Hz, not ${hz} Hz (heard ${heard})`);
     await fatalErrorShown(chromium.browser, server.url);
-    console.log(`page end to end: ${kSteps.length} waits matched roulette-script, ${taken} keys taken, spin tune ${heard.join(' ')} Hz at ${recording.rate} Hz`);
+    const heldMs = await silentClockHoldsTheRests(chromium.browser, server.url);
+    console.log(`page end to end: ${kSteps.length} waits matched roulette-script, ${taken} keys taken, spin tune ${heard.join(' ')} Hz at ${recording.rate} Hz, the rests held ${heldMs} ms on the silent clock`);
   } finally {
     await chromium.close();
     await server.close();

@@ -9,9 +9,10 @@
   const kAudioBufferFrames = 512;
   // How often the silent clock catches up while the audio context does not play.
   const kSilentClockMs = 20;
-  // Audio counts as playing only while its callbacks keep coming; a context that says it runs
-  // but asks for nothing (no output device) leaves the timeline to the silent clock.
-  const kAudioQuietMs = 250;
+  // A context that says it runs but has asked for nothing this long after it started (no output
+  // device) leaves the timeline to the silent clock. Once it has asked, it keeps the timeline even
+  // when a busy page delays its callbacks: the tones then come late, but none is skipped.
+  const kAudioStartMs = 1000;
   const kSampleScale = 32768;
   const kModifiers = { shift: 1, ctrl: 2, alt: 4, meta: 8 };
 
@@ -42,7 +43,8 @@
   let soundOn = true;
   let pendingKeys = [];
   let audio = null;
-  let lastAudioCallback = -Infinity;
+  let audioCallbacks = 0;
+  let runningSince = null;
 
   // The height of what the page shows below the picture (the help line, or the end's message).
   function heightBelow() {
@@ -106,7 +108,7 @@
     }
     const node = audio.createScriptProcessor(kAudioBufferFrames, 0, 1);
     node.onaudioprocess = (event) => {
-      lastAudioCallback = performance.now();
+      audioCallbacks += 1;
       const out = event.outputBuffer.getChannelData(0);
       const pointer = state.ready && !state.ended ? Module._web_render_audio(out.length) : 0;
       if (!pointer) {
@@ -221,7 +223,12 @@
       return audio ? audio.sampleRate : kPreferredSampleRateHz;
     },
     audioRunning() {
-      return !!audio && audio.state === 'running' && performance.now() - lastAudioCallback < kAudioQuietMs;
+      if (!audio || audio.state !== 'running') {
+        runningSince = null;
+        return false;
+      }
+      if (runningSince === null) runningSince = performance.now();
+      return audioCallbacks > 0 || performance.now() - runningSince < kAudioStartMs;
     },
   };
 
