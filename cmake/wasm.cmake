@@ -34,8 +34,13 @@ function(quorva_wasm_node_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/node_prelude.js)
 endfunction()
 
-# Every executable defined so far runs under node; called at the end of the top CMakeLists.txt,
-# before the page's folder is added.
+# Sources of the build that a wasm program cannot use: the stop-signal watcher needs POSIX
+# signals and a thread of its own, and a page or a wasm program under node has neither (the page
+# ends with its tab). They are left out of every target, with their tests.
+set(QUORVA_WASM_LEFT_OUT_SOURCES "/stop_signals(_test)?\\.cpp$")
+
+# Every executable defined so far runs under node, and no target keeps a left-out source; called
+# at the end of the top CMakeLists.txt, before the page's folder is added.
 function(quorva_wasm_node_programs)
   set(directories ${CMAKE_SOURCE_DIR})
   while(directories)
@@ -48,6 +53,13 @@ function(quorva_wasm_node_programs)
       if(type STREQUAL "EXECUTABLE")
         quorva_wasm_node_program(${target})
       endif()
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(sources ${target} SOURCES)
+        if(sources)
+          list(FILTER sources EXCLUDE REGEX "${QUORVA_WASM_LEFT_OUT_SOURCES}")
+          set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+        endif()
+      endif()
     endforeach()
   endwhile()
 endfunction()
@@ -58,6 +70,8 @@ set(QUORVA_WASM_SKIPPED_TESTS
     ToneQueue.HandsEveryEntryOverInOrderToASecondThread
     ToneQueue.DiscardsRaceNoEntryPushedAfterThem
     ToneQueue.SynthSpeakerPlaysAFullQueueFromAnAudioThreadAsRenderedOffline
+    SynthSpeaker.SleepsWhileIdleWithItsClockRunningAndWakesForTheNextEntry
+    SynthSpeaker.StopSleepingEndsASleepAndEveryLaterOne
     StartUpFailures.ScriptHostReportsTheMessageOnStderrWithStatusOne)
 list(JOIN QUORVA_WASM_SKIPPED_TESTS "\n  " skipped)
 file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake

@@ -235,6 +235,7 @@ function tonePitches(samples, rateHz) {
 async function soundButtonSilences(page) {
   const label = () => page.$eval('#sound', (e) => `${e.textContent} ${e.getAttribute('aria-pressed')}`);
   assert.strictEqual(await label(), 'Sound: off false');
+  await new Promise((resolve) => setTimeout(resolve, 100)); // the fade out
   await page.evaluate(() => { window.peak = 0; });
   await new Promise((resolve) => setTimeout(resolve, 1000));
   assert.strictEqual(await page.evaluate(() => window.peak), 0, 'sound was heard while turned off');

@@ -116,7 +116,7 @@
       } else {
         const first = pointer >> 1;
         const samples = Module.HEAP16.subarray(first, first + out.length);
-        for (let i = 0; i < out.length; ++i) out[i] = soundOn ? samples[i] / kSampleScale : 0;
+        for (let i = 0; i < out.length; ++i) out[i] = samples[i] / kSampleScale;
       }
       if (state.audioTap) state.audioTap(Float32Array.from(out), audio.sampleRate);
     };
@@ -168,6 +168,8 @@
     soundOn = !soundOn;
     soundButton.textContent = soundOn ? 'Sound: on' : 'Sound: off';
     soundButton.setAttribute('aria-pressed', String(soundOn));
+    // The synthesiser fades the sound out or in, so that a tone cut off does not click.
+    if (state.ready) Module._web_set_sound(soundOn ? 1 : 0);
     canvas.focus();
   });
   document.getElementById('again').addEventListener('click', () => location.reload());
@@ -240,6 +242,7 @@
       // A test may take a picture file away here, to see the page report it.
       if (typeof window.quorvaBeforeStart === 'function') window.quorvaBeforeStart(Module.FS);
       state.ready = true;
+      Module._web_set_sound(soundOn ? 1 : 0);
       const keys = pendingKeys;
       pendingKeys = [];
       for (const [name, modifiers] of keys) handKey(name, modifiers);

@@ -48,6 +48,10 @@ EMSCRIPTEN_KEEPALIVE const std::int16_t* web_render_audio(int frames) {
   return g_speaker->renderForAudio(static_cast<std::size_t>(frames));
 }
 
+EMSCRIPTEN_KEEPALIVE void web_set_sound(int on) {
+  if (g_speaker != nullptr) g_speaker->setSoundOn(on != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void web_audio_tick() {
   if (g_speaker != nullptr) g_speaker->keepSilentClock();
 }

@@ -23,6 +23,8 @@ class WebSpeakerHost : public SpeakerHost {
   const std::int16_t* renderForAudio(std::size_t frames);
   // The page's timer: while the audio context does not play, the silent clock catches up.
   void keepSilentClock();
+  // The page's sound button: the tones fade out or in, the clock and the queue run on.
+  void setSoundOn(bool on) { synth_.setMuted(!on); }
 
   std::int64_t nowTicks() override;
   void waitUntilTick(std::int64_t tick) override;
