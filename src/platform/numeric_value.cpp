@@ -2,11 +2,11 @@
 #include "platform/numeric_value.h"
 
 #include <cctype>
-#include <charconv>
+#include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -118,11 +118,12 @@ double decimalValue(Reader& reader) {
     number += 'e' + std::to_string(exponent);
   }
 
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                            std::chars_format::general);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
+  // strtod, not from_chars: every standard library the game is built with has it for doubles. The
+  // text is plain digits, a point and an exponent, which read the same in the C locale the game
+  // never leaves.
+  errno = 0;
+  double value = std::strtod(number.c_str(), nullptr);
+  if (errno == ERANGE) {
     value = leading_order > 0 ? std::numeric_limits<double>::max() : 0.0;
   }
   // A typed -0 is worth plain 0.

@@ -1,0 +1,69 @@
+// The calls into the page's JavaScript (Module.page, set up by page.js).
+#include "platform/web/browser.h"
+
+#include <emscripten.h>
+
+#include <memory>
+
+// clang-format off
+EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height, int row, int column), {
+  Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, row, column);
+});
+EM_ASYNC_JS(void, js_wait_for_event, (double timeout_ms, int waiting_for_key), {
+  await Module.page.waitForEvent(timeout_ms, waiting_for_key !== 0);
+});
+EM_JS(void, js_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
+EM_JS(void, js_key_taken, (), { Module.page.keyTaken(); });
+EM_JS(void, js_game_ended, (), { Module.page.gameEnded(); });
+EM_JS(void, js_fatal, (const char* message), { Module.page.fatal(UTF8ToString(message)); });
+EM_JS(int, js_audio_rate, (), { return Module.page.audioSampleRate(); });
+EM_JS(int, js_audio_running, (), { return Module.page.audioRunning() ? 1 : 0; });
+EM_JS(char*, js_page_query, (), {
+  const text = location.search.substring(1);
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+// clang-format on
+
+namespace browser {
+
+void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column) {
+  js_show_frame(rgba, width, height, cursor_row, cursor_column);
+}
+
+void waitForEvent(double timeout_ms, bool waiting_for_key) {
+  js_wait_for_event(timeout_ms, waiting_for_key ? 1 : 0);
+}
+
+void announce(const std::string& text) {
+  js_announce(text.c_str());
+}
+
+void keyTaken() {
+  js_key_taken();
+}
+
+void showGameEnded() {
+  js_game_ended();
+}
+
+void showFatal(const std::string& message) {
+  js_fatal(message.c_str());
+}
+
+int audioSampleRateHz() {
+  return js_audio_rate();
+}
+
+bool audioRunning() {
+  return js_audio_running() != 0;
+}
+
+std::string pageQuery() {
+  const std::unique_ptr<char, decltype(&std::free)> text(js_page_query(), &std::free);
+  return text ? std::string(text.get()) : std::string();
+}
+
+}  // namespace browser

@@ -1,0 +1,33 @@
+// The page's side of the web host, reached through the JavaScript of the page (page.js): the
+// picture on the canvas, the one wait of the game, the screen reader's region, the end screens
+// and the state of Web Audio. Only this file's implementation knows emscripten.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace browser {
+
+// Shows a picture of `width` x `height` RGBA pixels, scaled into the page's 4:3 area; the page
+// tells its tests where the line entry's cursor cell is (row and column from 1, 0 for none).
+void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column);
+// Gives the browser the thread until a key press arrives or `timeout_ms` have passed; the page
+// tells its tests whether the game is waiting for a key meanwhile.
+void waitForEvent(double timeout_ms, bool waiting_for_key);
+// What the screen reader reads out: the region is changed only when the text is.
+void announce(const std::string& text);
+// A key the page handed over was taken by the game.
+void keyTaken();
+// The game is over: the page says so and offers to play again. A failure: the page shows why.
+void showGameEnded();
+void showFatal(const std::string& message);
+
+// The sample rate of the page's audio context, and whether it is playing (it starts only after
+// the player's first key or click).
+int audioSampleRateHz();
+bool audioRunning();
+
+// The page address's query, without the '?'.
+std::string pageQuery();
+
+}  // namespace browser

@@ -1,0 +1,44 @@
+// Rendering the screen for the canvas.
+#include "platform/web/frame_pixels.h"
+
+#include "platform/kit/screen_render.h"
+#include "platform/screen_colors.h"
+
+namespace {
+
+// The text-mode cursor colour: light grey, the colour the game's typing would have there.
+constexpr int kTextModeCursorColor = 7;
+constexpr std::uint8_t kOpaque = 255;
+constexpr std::size_t kBytesPerPixel = 4;
+
+void put(std::vector<std::uint8_t>& rgba, std::size_t pixel, Rgb c) {
+  const std::size_t at = pixel * kBytesPerPixel;
+  rgba[at] = c.r;
+  rgba[at + 1] = c.g;
+  rgba[at + 2] = c.b;
+  rgba[at + 3] = kOpaque;
+}
+
+}  // namespace
+
+FrameSize framePixels(const ScreenServices& screen, bool blink_visible,
+                      std::vector<std::uint8_t>& rgba) {
+  const IndexedImage image = renderScreen(screen, blink_visible);
+  rgba.assign(image.pixels.size() * kBytesPerPixel, 0);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    put(rgba, i, image.pixels[i] < image.palette.size() ? image.palette[image.pixels[i]] : Rgb{});
+  if (const auto cursor = screen.lineCursor(); cursor && blink_visible) {
+    const Rgb color =
+        screen.mode() == ScreenMode::Graphics
+            ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
+            : textColor(kTextModeCursorColor);
+    const int cell = ScreenServices::kCellSize;
+    for (int y = (cursor->row - 1) * cell; y < cursor->row * cell && y < image.height; ++y)
+      for (int x = (cursor->column - 1) * cell; x < cursor->column * cell && x < image.width; ++x)
+        put(rgba,
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                static_cast<std::size_t>(x),
+            color);
+  }
+  return {image.width, image.height};
+}

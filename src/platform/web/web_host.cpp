@@ -1,0 +1,98 @@
+// Keys, presentation and waiting of the web host.
+#include "platform/web/web_host.h"
+
+#include <algorithm>
+
+#include "platform/kit/local_clock.h"
+#include "platform/kit/pause_timing.h"
+#include "platform/kit/present_timing.h"
+#include "platform/kit/screen_render.h"
+#include "platform/web/browser.h"
+#include "platform/web/browser_keys.h"
+#include "platform/web/frame_pixels.h"
+#include "platform/web/live_text.h"
+
+namespace {
+
+using present_timing::blinkVisible;
+
+double milliseconds(WebHost::Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(std::max(d, WebHost::Clock::duration{})).count();
+}
+
+}  // namespace
+
+WebHost::WebHost(ScreenServices& screen) : screen_(screen), pacer_(screen, *this) {}
+
+bool WebHost::keyDown(std::string_view key, int modifiers) {
+  const std::optional<Key> game_key = gameKeyOfBrowserKey(key, modifiers);
+  if (game_key) overflow_.add(*game_key);
+  return game_key.has_value();
+}
+
+bool WebHost::framePending() {
+  if (screen_.changedSincePresented()) return true;
+  if (screen_.lineCursor() != shown_line_cursor_) return true;
+  // Nothing changed since the last frame, so whether anything blinks is what it was then.
+  return shown_blinks_ && blinkVisible(Clock::now() - blink_epoch_) != shown_blink_visible_;
+}
+
+void WebHost::present() {
+  const Clock::time_point now = Clock::now();
+  // A cursor that moved starts its blink shown, so that it is seen at once while typing.
+  if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
+  const bool blink_visible = blinkVisible(now - blink_epoch_);
+  const FrameSize size = framePixels(screen_, blink_visible, rgba_);
+  const std::optional<CellPosition> cursor = screen_.lineCursor();
+  browser::showFrame(rgba_.data(), size.width, size.height, cursor ? cursor->row : 0,
+                     cursor ? cursor->column : 0);
+  screen_.markPresented();
+  shown_blink_visible_ = blink_visible;
+  shown_blinks_ = screenBlinks(screen_);
+  shown_line_cursor_ = screen_.lineCursor();
+}
+
+void WebHost::sleepUntil(Clock::time_point deadline) {
+  for (;;) {
+    pacer_.presentIfDue();
+    const Clock::time_point now = Clock::now();
+    if (now >= deadline) return;
+    Clock::duration timeout = deadline - now;
+    if (framePending())
+      timeout = std::min(timeout, ticks_.timeOfTick(pacer_.nextFrameTick()) - now);
+    browser::waitForEvent(milliseconds(timeout), false);
+  }
+}
+
+void WebHost::pumpEvents(KeyBuffer& keys) {
+  pacer_.presentIfDue();
+  overflow_.feed(keys);
+}
+
+// The page's one wait point while the game polls for a key: until a key comes, the pending frame
+// may be shown or the blink changes, whichever is first. The screen reader hears the prompt now.
+void WebHost::waitForEvents(KeyBuffer&) {
+  const Clock::time_point now = Clock::now();
+  const present_timing::WaitSituation situation{
+      framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now, shown_blinks_,
+      present_timing::untilBlinkChange(now - blink_epoch_)};
+  if (std::string text = liveText(screen_); text != announced_) {
+    announced_ = std::move(text);
+    browser::announce(announced_);
+  }
+  browser::waitForEvent(milliseconds(present_timing::waitTimeout(situation)), true);
+}
+
+void WebHost::keyTaken(const Key&) {
+  browser::keyTaken();
+}
+
+std::int64_t WebHost::centisecondsSinceMidnight() {
+  return centisecondsSinceLocalMidnight(std::chrono::system_clock::now());
+}
+
+void WebHost::pause(int counts) {
+  const auto length = std::chrono::microseconds(static_cast<std::int64_t>(std::max(counts, 0)) *
+                                                kPauseCountMicroseconds);
+  sleepUntil(Clock::now() + length);
+}

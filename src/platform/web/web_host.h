@@ -1,0 +1,56 @@
+// The page's side of the system services: key presses from the page become keys, frames go to the
+// canvas on the shared timeline, and every wait of the game gives the thread back to the browser
+// (Asyncify) until a key comes or the next thing is due.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/host_contract.h"
+#include "platform/kit/frame_pacer.h"
+#include "platform/kit/key_overflow.h"
+#include "platform/kit/tick_clock.h"
+
+class WebHost : public SystemHost, private PresentationHost {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Shows `screen` on the page and watches it from now on.
+  explicit WebHost(ScreenServices& screen);
+
+  // A key press on the page (KeyboardEvent.key and the modifier bits of browser_keys.h): true
+  // when it is one of the game's keys, which then waits for the game in order.
+  bool keyDown(std::string_view key, int modifiers);
+
+  // Sleeps until `deadline`, taking keys and presenting meanwhile.
+  void sleepUntil(Clock::time_point deadline);
+
+  // SystemHost.
+  void pumpEvents(KeyBuffer& keys) override;
+  void waitForEvents(KeyBuffer& keys) override;
+  void keyTaken(const Key& key) override;
+  std::int64_t centisecondsSinceMidnight() override;
+  void pause(int counts) override;
+
+ private:
+  // PresentationHost: the timeline in real time.
+  std::int64_t timelineTicks() override { return ticks_.nowTicks(); }
+  void waitUntilTimelineTick(std::int64_t tick) override { sleepUntil(ticks_.timeOfTick(tick)); }
+  bool framePending() override;
+  void present() override;
+
+  ScreenServices& screen_;
+  KeyOverflow overflow_;
+  SteadyTickClock ticks_;
+  std::vector<std::uint8_t> rgba_;
+  Clock::time_point blink_epoch_ = Clock::now();  // blinking starts shown from here
+  bool shown_blink_visible_ = true;
+  bool shown_blinks_ = false;  // whether anything blinked in the frame last presented
+  std::optional<CellPosition> shown_line_cursor_;
+  std::string announced_;  // what the screen reader's region holds
+  FramePacer pacer_;       // last: it watches the screen once the host is there
+};

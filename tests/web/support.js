@@ -1,0 +1,126 @@
+'use strict';
+// What the page's end-to-end test and its figures share: a static server for the built site on
+// the loopback address, Debian's chromium started headless through puppeteer-core, and a reader
+// for the palette PNG snapshots of roulette-script.
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+let puppeteer;
+try {
+  puppeteer = require('puppeteer-core');
+} catch (e) {
+  throw new Error('puppeteer-core is missing: run `npm ci` in tests/web (scripts/install-deps web does)');
+}
+
+const kContentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+};
+
+// Serves `siteDir` on 127.0.0.1 at a free port; gzip when asked, as a static host would. Counts
+// the bytes it sends.
+function startServer(siteDir) {
+  const sent = { bytes: 0, requests: 0 };
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(siteDir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    let body = fs.readFileSync(file);
+    const headers = { 'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream' };
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      body = zlib.gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    sent.bytes += body.length;
+    sent.requests += 1;
+    response.writeHead(200, headers);
+    response.end(body);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        sent,
+        close: () => new Promise((done) => server.close(done)),
+      });
+    });
+  });
+}
+
+// Chromium from QUORVA_CHROMIUM, else from the PATH.
+function chromiumPath() {
+  if (process.env.QUORVA_CHROMIUM) return process.env.QUORVA_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('chromium not found on the PATH (or set QUORVA_CHROMIUM)');
+}
+
+async function launchChromium() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorva-chromium-'));
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+// roulette-script's snapshots: 8-bit palette PNGs without row filters.
+function readPalettePng(file) {
+  const bytes = fs.readFileSync(file);
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let palette = [];
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const chunk = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = chunk.readUInt32BE(0);
+      height = chunk.readUInt32BE(4);
+      if (chunk[8] !== 8 || chunk[9] !== 3) throw new Error(`${file}: not an 8-bit palette PNG`);
+    } else if (type === 'PLTE') {
+      palette = [];
+      for (let i = 0; i + 2 < chunk.length; i += 3) palette.push([chunk[i], chunk[i + 1], chunk[i + 2]]);
+    } else if (type === 'IDAT') {
+      data.push(chunk);
+    }
+    at += 12 + length;
+  }
+  const rows = zlib.inflateSync(Buffer.concat(data));
+  const indexes = new Uint8Array(width * height);
+  for (let y = 0; y < height; ++y) {
+    if (rows[y * (width + 1)] !== 0) throw new Error(`${file}: row ${y} is filtered`);
+    indexes.set(rows.subarray(y * (width + 1) + 1, (y + 1) * (width + 1)), y * width);
+  }
+  return { width, height, palette, indexes };
+}
+
+module.exports = { startServer, launchChromium, readPalettePng };
