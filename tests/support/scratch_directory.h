@@ -2,8 +2,9 @@
 // contents when the object goes; optionally the current directory while it lives.
 #pragma once
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,12 +17,14 @@ enum class MakeCurrent { No, Yes };
 class ScratchDirectory {
  public:
   explicit ScratchDirectory(std::string_view purpose, MakeCurrent current = MakeCurrent::No) {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorva-" + std::string(purpose) + "-" + std::to_string(::getpid()) + "-" +
-             std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    // mkdtemp, not the process id: tests run side by side under node all have the same one.
+    std::string name =
+        (std::filesystem::temp_directory_path() / ("quorva-" + std::string(purpose) + "-XXXXXX"))
+            .string();
+    if (::mkdtemp(name.data()) == nullptr)
+      throw std::filesystem::filesystem_error("cannot make a scratch directory", name,
+                                              std::error_code(errno, std::generic_category()));
+    path_ = name;
     if (current == MakeCurrent::Yes) {
       previous_ = std::filesystem::current_path();
       std::filesystem::current_path(path_);

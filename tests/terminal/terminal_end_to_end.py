@@ -8,7 +8,6 @@ hang-up, a fatal error) must give the terminal back as it was.
 Usage: terminal_end_to_end.py BUILD_DIR"""
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -462,27 +461,15 @@ def main():
         return 2
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
-    failed = []
     checks = (unfit_terminals, break_key, signals_end_at_once, compact_with_keys_and_resize, sextants,
               half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
+    chosen = [check for check in checks if only == [""] or check.__name__ in only]
+    import window_end_to_end  # the checks runner the window tests use too
     with TmuxServer(work_dir) as server:
         script = ScriptReference(build_dir, work_dir)
-        for check in checks:
-            if only != [""] and check.__name__ not in only:
-                continue
-            started = time.monotonic()
-            try:
-                check(build_dir, work_dir, server, script)
-                print("ok   %s (%.1f s)" % (check.__name__, time.monotonic() - started))
-            except Failure as e:
-                print("FAIL %s: %s" % (check.__name__, e))
-                failed.append(check.__name__)
-    if failed:
-        print("kept for inspection: " + work_dir)
-        return 1
-    shutil.rmtree(work_dir)
-    return 0
+        return window_end_to_end.run_checks(
+            chosen, work_dir, lambda check: check(build_dir, work_dir, server, script), Failure)
 
 
 if __name__ == "__main__":

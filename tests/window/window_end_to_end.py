@@ -436,6 +436,38 @@ def no_display(build_dir, x, work_dir, script):
         game.stop()
 
 
+def error_box(game, x, label):
+    """The game's error box, once it is up: the only other window on this private screen
+    (titled in a property the plain window name does not show)."""
+    game_window = game.find_window()
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        boxes = [w for w in x.display.top_windows() if w[0] != game_window and w[4] > 0]
+        if boxes:
+            return boxes[0]
+        time.sleep(0.1)
+    raise Failure("%s: no message box appeared" % label)
+
+
+def run_checks(checks, work_dir, run, failure=Failure):
+    """Runs every check through `run`, saying ok or FAIL for each with its time, and keeps
+    `work_dir` for inspection when one failed. Returns the exit status."""
+    failed = []
+    for check in checks:
+        started = time.monotonic()
+        try:
+            run(check)
+            print("ok   %s (%.1f s)" % (check.__name__, time.monotonic() - started), flush=True)
+        except failure as e:
+            print("FAIL %s: %s" % (check.__name__, e), flush=True)
+            failed.append(check.__name__)
+    if failed:
+        print("kept for inspection: " + work_dir)
+        return 1
+    shutil.rmtree(work_dir)
+    return 0
+
+
 def missing_pictures(build_dir, x, work_dir, script):
     """Started where the picture files are not, the game says why in a message box and on its
     error output, and ends with status 1 once the box is closed."""
@@ -443,17 +475,7 @@ def missing_pictures(build_dir, x, work_dir, script):
     os.makedirs(empty)
     game = Game(build_dir, x, work_dir, "missing-pictures", cwd=empty)
     try:
-        game_window = game.find_window()
-        deadline = time.monotonic() + 15
-        boxes = []
-        while not boxes and time.monotonic() < deadline:
-            # The only other window on this private screen: the box (titled in a property the
-            # plain window name does not show).
-            boxes = [w for w in x.display.top_windows() if w[0] != game_window and w[4] > 0]
-            time.sleep(0.1)
-        if not boxes:
-            raise Failure("missing pictures: no message box appeared")
-        _, _, bx, by, bw, bh = boxes[0]
+        _, _, bx, by, bw, bh = error_box(game, x, "missing pictures")
         # The box's one button (OK) sits centred near its bottom edge. A box just mapped may not
         # take a click yet on a loaded machine: click again until the game has gone.
         deadline = time.monotonic() + 10
@@ -477,21 +499,10 @@ def main():
         return 2
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-window-")
-    failed = []
     with VirtualX() as x:
         script = ScriptReference(build_dir, work_dir)
-        for check in (play_and_quit, close_window, no_display, missing_pictures):
-            try:
-                check(build_dir, x, work_dir, script)
-                print("ok   %s" % check.__name__)
-            except Failure as e:
-                print("FAIL %s: %s" % (check.__name__, e))
-                failed.append(check.__name__)
-    if failed:
-        print("kept for inspection: " + work_dir)
-        return 1
-    shutil.rmtree(work_dir)
-    return 0
+        return run_checks((play_and_quit, close_window, no_display, missing_pictures), work_dir,
+                          lambda check: check(build_dir, x, work_dir, script))
 
 
 if __name__ == "__main__":

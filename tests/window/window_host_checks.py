@@ -7,7 +7,6 @@ error box is up), and a start without a sound device that says so in one line.
 Usage: window_host_checks.py BUILD_DIR"""
 
 import os
-import shutil
 import signal
 import sys
 import tempfile
@@ -221,17 +220,10 @@ def stop_signals(build_dir, x, work_dir, script):
     os.makedirs(empty)
     game = Game(build_dir, x, work_dir, "sigterm-box", cwd=empty)
     try:
-        game_window = game.find_window()
-        deadline = time.monotonic() + 15
-        boxes = []
-        while not boxes and time.monotonic() < deadline:
-            boxes = [w for w in x.display.top_windows() if w[0] != game_window and w[4] > 0]
-            time.sleep(0.1)
-        if not boxes:
-            raise Failure("SIGTERM: no error box appeared")
+        box = e2e.error_box(game, x, "SIGTERM")
         took = stopped_by(game, signal.SIGTERM, 1)
         deadline = time.monotonic() + STOP_WITHIN_S
-        while any(w[0] == boxes[0][0] for w in x.display.top_windows()):
+        while any(w[0] == box[0] for w in x.display.top_windows()):
             if time.monotonic() > deadline:
                 raise Failure("SIGTERM: the error box stayed on the screen")
             time.sleep(0.05)
@@ -269,22 +261,11 @@ def main():
         return 2
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-window-host-")
-    failed = []
     with e2e.VirtualX() as x:
         script = e2e.ScriptReference(build_dir, work_dir)
-        for check in (even_picture, full_screen_without_window_manager, sound_switch,
-                      stop_signals, without_sound_device):
-            try:
-                check(build_dir, x, work_dir, script)
-                print("ok   %s" % check.__name__, flush=True)
-            except Failure as e:
-                print("FAIL %s: %s" % (check.__name__, e), flush=True)
-                failed.append(check.__name__)
-    if failed:
-        print("kept for inspection: " + work_dir)
-        return 1
-    shutil.rmtree(work_dir)
-    return 0
+        return e2e.run_checks((even_picture, full_screen_without_window_manager, sound_switch,
+                      stop_signals, without_sound_device), work_dir,
+                              lambda check: check(build_dir, x, work_dir, script))
 
 
 if __name__ == "__main__":
