@@ -263,9 +263,9 @@ def main():
     work_dir = tempfile.mkdtemp(prefix="quorva-window-host-")
     with e2e.VirtualX() as x:
         script = e2e.ScriptReference(build_dir, work_dir)
-        return e2e.run_checks((even_picture, full_screen_without_window_manager, sound_switch,
-                      stop_signals, without_sound_device), work_dir,
-                              lambda check: check(build_dir, x, work_dir, script))
+        checks = (even_picture, full_screen_without_window_manager, sound_switch, stop_signals,
+                  without_sound_device)
+        return e2e.run_checks(checks, work_dir, lambda check: check(build_dir, x, work_dir, script))
 
 
 if __name__ == "__main__":

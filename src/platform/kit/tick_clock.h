@@ -6,9 +6,10 @@
 
 #include "platform/tone.h"
 
+inline constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+
 // The steady-clock time that a number of ticks takes, to the microsecond below.
 inline std::chrono::microseconds ticksDuration(std::int64_t ticks) {
-  constexpr std::int64_t kMicrosPerSecond = 1'000'000;
   return std::chrono::microseconds(ticks * tone_time::kTickNumerator * kMicrosPerSecond /
                                    tone_time::kTickDenominator);
 }
@@ -30,6 +31,5 @@ class SteadyTickClock {
   }
 
  private:
-  static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
   Clock::time_point start_ = Clock::now();
 };

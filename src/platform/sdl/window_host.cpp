@@ -144,7 +144,5 @@ std::int64_t WindowHost::centisecondsSinceMidnight() {
 }
 
 void WindowHost::pause(int counts) {
-  const auto length = std::chrono::microseconds(static_cast<std::int64_t>(std::max(counts, 0)) *
-                                                kPauseCountMicroseconds);
-  sleepUntil(Clock::now() + length);
+  sleepUntil(Clock::now() + pauseDuration(counts));
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/font8x8.h"
+#include "platform/terminal/terminal_color.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr int kHalfCell = kCell / 2;
 constexpr int kBackgroundWeight = 1;
 constexpr int kInkWeight = 3;
 constexpr int kTextBackgroundMask = 7;
-
-int distanceSquared(Rgb a, Rgb b) {
-  const int dr = a.r - b.r;
-  const int dg = a.g - b.g;
-  const int db = a.b - b.b;
-  return dr * dr + dg * dg + db * db;
-}
 
 const std::map<Glyph, char>& glyphLookup() {
   static const std::map<Glyph, char> lookup = [] {

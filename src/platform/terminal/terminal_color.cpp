@@ -17,14 +17,14 @@ constexpr int kGreyFirst = 8;
 constexpr int kGreyStep = 10;
 constexpr int kPaletteSize = 256;
 
+}  // namespace
+
 int distanceSquared(Rgb a, Rgb b) {
   const int dr = a.r - b.r;
   const int dg = a.g - b.g;
   const int db = a.b - b.b;
   return dr * dr + dg * dg + db * db;
 }
-
-}  // namespace
 
 ColorDepth colorDepthFromColorTerm(std::string_view colorterm) {
   return colorterm == "truecolor" || colorterm == "24bit" ? ColorDepth::TrueColor

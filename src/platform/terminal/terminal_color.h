@@ -13,6 +13,9 @@ enum class ColorDepth { TrueColor, Palette256 };
 // From the COLORTERM variable ("truecolor" or "24bit" announce 24-bit colour); unset is empty.
 ColorDepth colorDepthFromColorTerm(std::string_view colorterm);
 
+// How far apart two colours are: the square of their distance in RGB.
+int distanceSquared(Rgb a, Rgb b);
+
 // The nearest entry of the 6 x 6 x 6 cube and the grey ramp (16..255); the first sixteen are left
 // out because every terminal lets its user change them.
 std::uint8_t nearestOf256(Rgb color);

@@ -92,7 +92,5 @@ std::int64_t WebHost::centisecondsSinceMidnight() {
 }
 
 void WebHost::pause(int counts) {
-  const auto length = std::chrono::microseconds(static_cast<std::int64_t>(std::max(counts, 0)) *
-                                                kPauseCountMicroseconds);
-  sleepUntil(Clock::now() + length);
+  sleepUntil(Clock::now() + pauseDuration(counts));
 }
