@@ -19,11 +19,6 @@ PixelSize fitAspect(PixelSize bounds) {
   return {bounds.width, bounds.width * kAspectHeight / kAspectWidth};
 }
 
-// Where source coordinate `index` of `count` starts inside a span of `length` window pixels.
-int scaledEdge(int start, int length, int index, int count) {
-  return start + static_cast<int>(static_cast<long long>(length) * index / count);
-}
-
 }  // namespace
 
 PixelRect pictureArea(PixelSize window) {
@@ -55,13 +50,4 @@ PixelSize initialWindowSize(PixelSize desktop) {
   const PixelSize fitted = fitAspect(room);
   return {std::max(fitted.width, kSmallestWindow.width),
           std::max(fitted.height, kSmallestWindow.height)};
-}
-
-PixelRect cellRect(PixelRect area, int grid_columns, int grid_rows, int row, int column) {
-  if (grid_columns <= 0 || grid_rows <= 0) return {};
-  const int left = scaledEdge(area.x, area.width, column - 1, grid_columns);
-  const int right = scaledEdge(area.x, area.width, column, grid_columns);
-  const int top = scaledEdge(area.y, area.height, row - 1, grid_rows);
-  const int bottom = scaledEdge(area.y, area.height, row, grid_rows);
-  return {left, top, right - left, bottom - top};
 }

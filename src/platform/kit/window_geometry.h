@@ -47,7 +47,3 @@ EvenScaling evenScaling(PixelSize source, PixelSize area);
 // The first window size for a desktop of `desktop` (zero when unknown): the preferred size if it
 // fits within the desktop share, else the largest 4:3 size that does.
 PixelSize initialWindowSize(PixelSize desktop);
-
-// The window rectangle of text cell (row, column) (from 1) of a `grid_columns` x `grid_rows`
-// grid laid over `area`; edges are rounded down, so neighbouring cells tile the area exactly.
-PixelRect cellRect(PixelRect area, int grid_columns, int grid_rows, int row, int column);

@@ -93,21 +93,4 @@ TEST(InitialWindowSize, PrefersThreeTimesTheScreenAndShrinksToFitTheDesktop) {
   }
 }
 
-TEST(CellRect, CellsTileTheAreaWithoutGapsOrOverlaps) {
-  const PixelRect area{240, 0, 1440, 1080};  // 36 pixels a 40-column cell, 43.2 a row
-  EXPECT_EQ(cellRect(area, 40, 25, 1, 1), (PixelRect{240, 0, 36, 43}));
-  EXPECT_EQ(cellRect(area, 40, 25, 25, 40), (PixelRect{1644, 1036, 36, 44}));
-  EXPECT_EQ(cellRect(area, 80, 25, 1, 80), (PixelRect{1662, 0, 18, 43}));
-  for (int column = 1; column < 40; ++column) {
-    const PixelRect left = cellRect(area, 40, 25, 12, column);
-    const PixelRect right = cellRect(area, 40, 25, 12, column + 1);
-    EXPECT_EQ(left.x + left.width, right.x) << "column " << column;
-  }
-  for (int row = 1; row < 25; ++row) {
-    const PixelRect upper = cellRect(area, 40, 25, row, 7);
-    const PixelRect lower = cellRect(area, 40, 25, row + 1, 7);
-    EXPECT_EQ(upper.y + upper.height, lower.y) << "row " << row;
-  }
-}
-
 }  // namespace
