@@ -310,8 +310,11 @@ def tone_segments(samples):
     i = 0
     while i < len(estimates):
         j = i
+        # Each frame is held to the one before it, not to the run's first: that one may straddle
+        # the change from the tone before and read right at the limit (1293 Hz going to 1319),
+        # and the steady frames' tenth of a hertz of jitter would then split the tone in two.
         while (estimates[i] and j + 1 < len(estimates)
-               and abs(estimates[j + 1] - estimates[i]) <= estimates[i] * 0.02):
+               and abs(estimates[j + 1] - estimates[j]) <= estimates[j] * 0.02):
             j += 1
         if estimates[i] and j - i >= 3:
             # The exact pitch over the run, its boundary frames left out.
