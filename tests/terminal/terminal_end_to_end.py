@@ -23,7 +23,8 @@ import screen_match  # noqa: E402
 from pngread import read_png  # noqa: E402
 from screen_match import Rect, cells  # noqa: E402
 from pty_terminal import PtyGame, SixelCanvas  # noqa: E402
-from tmux_pane import Failure, PaneGame, TmuxServer, nearest_256, text_of  # noqa: E402
+from tmux_pane import (Failure, PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256,  # noqa: E402
+                       text_of)
 
 WIDTH, HEIGHT = 320, 200
 WHEEL_BOX = Rect(12, 2, 138, 100)
@@ -185,12 +186,13 @@ def message_box(text_lines):
 
 
 def start(server, build_dir, work_dir, name, columns, rows, env=None, args=("--terminal",),
-          cwd=None):
+          cwd=None, own_job=False):
     settings = {"COLORTERM": "truecolor", "SDL_AUDIODRIVER": "disk",
                 "SDL_DISKAUDIOFILE": os.path.join(work_dir, name + "-audio.raw")}
     settings.update(env or {})
     command = " ".join([os.path.join(build_dir, "roulette"), *args])
-    return PaneGame(server, work_dir, name, command, columns, rows, settings, cwd or build_dir)
+    return PaneGame(server, work_dir, name, command, columns, rows, settings, cwd or build_dir,
+                    own_job)
 
 
 def finish(game):
@@ -406,6 +408,38 @@ def signals_end_at_once(build_dir, work_dir, server, script):
             game.stop()
 
 
+def suspend_and_continue(build_dir, work_dir, server, script):
+    """A stop (Ctrl+Z in a shell's job control, `kill -TSTP`) gives the terminal back while the
+    game is stopped; on continuing the picture comes back whole and the game goes on."""
+    game = start(server, build_dir, work_dir, "suspend", 80, 25, own_job=True)
+    try:
+        game.type(OPENING)
+        first_bet = message_box(script.last_screen(OPENING)[3])
+        wait_for_text(game, first_bet, 15, 23, 3, 17, "suspend: first bet")
+        pid = game.pid()
+        os.kill(pid, signal.SIGTSTP)
+        deadline = time.monotonic() + 5
+        while not (process_state(pid) == "T" and game.pane_flags() == RESTORED_FLAGS):
+            if time.monotonic() > deadline:
+                raise Failure("suspend: the game is in state %s with the pane's %s"
+                              % (process_state(pid), game.pane_flags()))
+            time.sleep(0.05)
+        game.check_modes_as_before()
+        os.kill(pid, signal.SIGCONT)
+        wait_for_text(game, first_bet, 15, 23, 3, 17, "suspend: continued")
+        game.type("10\n")
+        wait_for_text(game, message_box(script.last_screen(OPENING + "10\n")[3]), 15, 23, 3, 17,
+                      "suspend: the bet after continuing")
+    finally:
+        game.stop()
+
+
+def process_state(pid):
+    """The one-letter state in /proc (T: stopped)."""
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
 def break_key(build_dir, work_dir, server, script):
     """Ctrl+C at a line entry is the game's break key, not a signal: "*Break*", then the game ends
     as at its end, with status 0."""
@@ -461,8 +495,8 @@ def main():
         return 2
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
-    checks = (unfit_terminals, break_key, signals_end_at_once, compact_with_keys_and_resize, sextants,
-              half_blocks, sixel)
+    checks = (unfit_terminals, break_key, signals_end_at_once, suspend_and_continue,
+              compact_with_keys_and_resize, sextants, half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
     chosen = [check for check in checks if only == [""] or check.__name__ in only]
     import window_end_to_end  # the checks runner the window tests use too

@@ -5,6 +5,7 @@ import os
 import re
 import shlex
 import subprocess
+import sys
 import time
 
 ESCAPE_SEQUENCE = re.compile(r"\x1b\[([0-9;:]*)m")
@@ -120,11 +121,27 @@ class TmuxServer:
         self.run("kill-server", check=False)
 
 
+# Writes its id to argv[1], takes a process group of its own into the terminal's foreground and
+# becomes the command that follows.
+JOB_OF_ITS_OWN = shlex.quote(sys.executable) + " -c " + shlex.quote(
+    "import os, signal, sys\n"
+    "with open(sys.argv[1], 'w') as f: f.write(str(os.getpid()))\n"
+    "os.setpgid(0, 0)\n"
+    "signal.signal(signal.SIGTTOU, signal.SIG_IGN)\n"
+    "os.tcsetpgrp(0, os.getpgrp())\n"
+    "signal.signal(signal.SIGTTOU, signal.SIG_DFL)\n"
+    "os.execvp(sys.argv[2], sys.argv[2:])")
+
+# The pane as a terminal given back shows it: the normal screen, the cursor, wrapping.
+RESTORED_FLAGS = {"alternate screen": False, "cursor shown": True, "wrapping": True}
+
+
 class PaneGame:
     """One run of a command in a pane of `columns` x `rows`: the terminal's modes are noted before
     it starts and after it ends, with its exit status and its process id."""
 
-    def __init__(self, server, work_dir, name, command, columns, rows, env=None, cwd=None):
+    def __init__(self, server, work_dir, name, command, columns, rows, env=None, cwd=None,
+                 own_job=False):
         self.server = server
         self.name = name
         self.columns, self.rows = columns, rows
@@ -135,12 +152,17 @@ class PaneGame:
                 os.remove(path)
         settings = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in (env or {}).items())
         f = {k: shlex.quote(v) for k, v in self.files.items()}
-        # The inner shell writes its id and becomes the game, so the id is the game's.
+        # The inner process writes its id and becomes the game, so the id is the game's. As its
+        # own job it is put in a process group of its own, in the terminal's foreground, as a
+        # shell with job control does: only then can it be stopped (the kernel does not stop a
+        # process group that no shell could continue).
+        becomes_game = JOB_OF_ITS_OWN if own_job else "sh -c 'echo $$ > \"$0\"; exec \"$@\"'"
         wrapper = (
             "stty -g > {before}; "
-            "env -u DISPLAY -u WAYLAND_DISPLAY {settings} sh -c 'echo $$ > {pid}; exec \"$@\"' "
-            "sh {command}; echo $? > {status}.part; stty -g > {after}; mv {status}.part {status}; "
-            "exec sleep 600").format(settings=settings, command=command, **f)
+            "env -u DISPLAY -u WAYLAND_DISPLAY {settings} {becomes_game} {pid} {command}; "
+            "echo $? > {status}.part; stty -g > {after}; mv {status}.part {status}; "
+            "exec sleep 600").format(settings=settings, command=command,
+                                     becomes_game=becomes_game, **f)
         server.run("new-session", "-d", "-s", name, "-x", str(columns), "-y", str(rows),
                    "-c", cwd or work_dir, wrapper)
         self.started_at = time.monotonic()
@@ -204,17 +226,24 @@ class PaneGame:
         raise Failure("%s: the game did not end within %.1f s" % (self.name, timeout_s))
 
     def check_terminal_restored(self):
+        with open(self.files["after"]) as f:
+            self._check_modes(f.read())
+        flags = self.pane_flags()
+        if flags != RESTORED_FLAGS:
+            raise Failure("%s: after the game the pane has %s" % (self.name, flags))
+
+    def check_modes_as_before(self):
+        """The pane's terminal modes now, read from outside while the game runs or is stopped."""
+        tty = self.server.run("display-message", "-p", "-t", self.name, "#{pane_tty}").strip()
+        self._check_modes(subprocess.run(["stty", "-g", "-F", tty], capture_output=True, text=True,
+                                         check=True).stdout)
+
+    def _check_modes(self, now):
         with open(self.files["before"]) as f:
             before = f.read()
-        with open(self.files["after"]) as f:
-            after = f.read()
-        if before != after:
+        if before.strip() != now.strip():
             raise Failure("%s: the terminal's modes changed: %s -> %s"
-                          % (self.name, before.strip(), after.strip()))
-        flags = self.pane_flags()
-        wanted = {"alternate screen": False, "cursor shown": True, "wrapping": True}
-        if flags != wanted:
-            raise Failure("%s: after the game the pane has %s" % (self.name, flags))
+                          % (self.name, before.strip(), now.strip()))
 
     def stop(self):
         self.server.run("kill-session", "-t", self.name, check=False)

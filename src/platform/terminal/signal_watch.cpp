@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array kWatched = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr std::array kWatched = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 
 // The handler's only state: where to write. A signal handler may do no more than this.
 volatile std::sig_atomic_t g_write_fd = -1;
@@ -58,6 +58,16 @@ SignalWatch::~SignalWatch() {
   g_write_fd = -1;
   close(read_fd_);
   close(write_fd_);
+}
+
+void SignalWatch::stopAsUnanswered() {
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &plain, &ours);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
 }
 
 std::vector<int> SignalWatch::take() {

@@ -1,5 +1,6 @@
-// The signals the terminal host answers (a resize, and the ends: interrupt, terminate, hang-up),
-// turned into bytes on a pipe so that the host's one wait point sees them beside the input.
+// The signals the terminal host answers (a resize, a stop and its continuation, and the ends:
+// interrupt, terminate, hang-up), turned into bytes on a pipe so that the host's one wait point
+// sees them beside the input.
 #pragma once
 
 #include <csignal>
@@ -16,6 +17,10 @@ class SignalWatch {
   int fd() const { return read_fd_; }
   // The signals that came since the last call, in order.
   std::vector<int> take();
+  // Stops the process as an unanswered SIGTSTP would, returning when it continues. Where no shell
+  // could continue it (an orphaned process group) the kernel does not stop it and this returns
+  // at once.
+  static void stopAsUnanswered();
 
  private:
   int read_fd_ = -1;

@@ -95,9 +95,28 @@ void TerminalHost::handleSignals() {
       presenter_.setTerminal(session_.size(), caps_);
       continue;
     }
+    if (signal_number == SIGTSTP) {
+      // The terminal goes back to the shell before the game stops.
+      session_.suspend();
+      SignalWatch::stopAsUnanswered();
+      takeTerminalBack();
+      continue;
+    }
+    if (signal_number == SIGCONT) {
+      // Also after a plain SIGSTOP: a shell may have used the terminal meanwhile.
+      takeTerminalBack();
+      continue;
+    }
     // Interrupt, terminate, hang-up: the game ends at once; the terminal is restored on the way.
     throw ProgramExit{kStoppedStatus};
   }
+}
+
+void TerminalHost::takeTerminalBack() {
+  session_.resume();
+  // The shell may have resized or drawn over the terminal meanwhile.
+  presenter_.setTerminal(session_.size(), caps_);
+  presenter_.drawAfresh();
 }
 
 TerminalHost::Clock::duration TerminalHost::withinInputDeadline(Clock::duration timeout,

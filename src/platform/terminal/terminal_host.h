@@ -48,6 +48,8 @@ class TerminalHost : public SystemHost, private PresentationHost {
   void readInput(Clock::time_point now);
   void handleInput(const TerminalInput& input);
   void handleSignals();
+  // After a stop: the game's modes and screen again, drawn whole.
+  void takeTerminalBack();
   // The latest the wait may last: the decoder's Esc deadline, when one runs.
   Clock::duration withinInputDeadline(Clock::duration timeout, Clock::time_point now) const;
 

@@ -17,6 +17,9 @@ class TerminalPresenter {
   // The terminal's size or what it can draw changed (or became known): the picture mode is chosen
   // again, and a new mode is drawn afresh. True when the mode or size changed.
   bool setTerminal(const TerminalSize& size, const TerminalCapabilities& caps);
+  // The terminal's contents are unknown (the game was suspended and the shell used it): the next
+  // present clears it and draws it whole.
+  void drawAfresh() { redraw_ = true; }
   const PictureLayout& layout() const { return layout_; }
   const TerminalSize& size() const { return size_; }
 

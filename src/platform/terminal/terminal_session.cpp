@@ -63,7 +63,8 @@ TerminalSession::TerminalSession(int input_fd, int output_fd)
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  if (tcsetattr(input_fd_, TCSANOW, &raw) != 0)
+  raw_ = raw;
+  if (tcsetattr(input_fd_, TCSANOW, &raw_) != 0)
     throw FatalError(std::string("cannot set the terminal's modes: ") + std::strerror(errno));
   active_ = true;
 
@@ -102,10 +103,27 @@ TerminalSize TerminalSession::size() const {
   return size;
 }
 
+void TerminalSession::suspend() {
+  if (!active_ || suspended_) return;
+  suspended_ = true;
+  writeAll(output_fd_, kLeave);
+  tcsetattr(input_fd_, TCSANOW, &saved_);
+}
+
+void TerminalSession::resume() {
+  if (!active_) return;
+  suspended_ = false;
+  // Set again even when the game was stopped without a suspend (`kill -STOP`): whatever ran in
+  // the terminal meanwhile may have changed its modes.
+  tcsetattr(input_fd_, TCSANOW, &raw_);
+  write(kEnter);
+}
+
 void TerminalSession::restore() {
   if (!active_) return;
   active_ = false;
-  writeAll(output_fd_, kLeave);
+  if (!suspended_) writeAll(output_fd_, kLeave);
+  suspended_ = false;
   tcsetattr(input_fd_, TCSANOW, &saved_);
   for (const int fault : kFaults) signal(fault, SIG_DFL);
   if (saved_stderr_ >= 0) {

@@ -28,12 +28,18 @@ class TerminalSession {
 
   // Gives the terminal back; what was written to the error output meanwhile follows it there.
   void restore();
+  // While the game is stopped (Ctrl+Z from a shell, or `kill -TSTP`): the terminal as it was, and
+  // the game's modes and screen again when it continues. The error output stays held.
+  void suspend();
+  void resume();
 
  private:
   int input_fd_ = -1;
   int output_fd_ = -1;
   termios saved_{};
+  termios raw_{};
   bool active_ = false;
+  bool suspended_ = false;
   // The error output while the session lasts goes to a memory file, shown after the restore.
   int held_stderr_ = -1;
   int saved_stderr_ = -1;
