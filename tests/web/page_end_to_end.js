@@ -211,20 +211,16 @@ function tonePitches(samples, rateHz) {
       current = null;
       continue;
     }
-    // A window that straddles two tones, or a short dip, does not part one tone in two. Each
-    // window is held to the one before it, not to the stretch's first: that one may straddle the
-    // change from the tone before and read near the limit.
+    // A window that straddles two tones, or a short dip, does not part one tone in two.
     const last = segments[segments.length - 1];
-    const sameAsLast = last && Math.abs(hz - last.lastHz) / last.lastHz < kSameTone && from - last.to <= kWindow;
-    if (current && Math.abs(hz - current.lastHz) / current.lastHz < kSameTone) {
+    const sameAsLast = last && Math.abs(hz - last.hz) / last.hz < kSameTone && from - last.to <= kWindow;
+    if (current && Math.abs(hz - current.hz) / current.hz < kSameTone) {
       current.to = from + kWindow;
-      current.lastHz = hz;
     } else if (sameAsLast) {
       current = last;
       current.to = from + kWindow;
-      current.lastHz = hz;
     } else {
-      current = { from, to: from + kWindow, lastHz: hz };
+      current = { from, to: from + kWindow, hz };
       segments.push(current);
     }
   }
