@@ -33,6 +33,8 @@ SCREEN_TIMEOUT_S = 45
 OPENING = "n" + "n" * 73 + "am"
 SAMPLE_RATE_HZ = 48000
 TICK_S = 2048 / 1193180
+# Two frames of one steady tone read within a hundredth of a per cent of each other.
+SAME_TONE = 0.005
 # The spin tune: the first phrase after its rest, then the second phrase (hertz, ticks).
 SPIN_TUNE = [(880, 211), (1175, 211), (1397, 211), (1319, 211), (1175, 211), (1397, 211),
              (1175, 211), (1319, 211), (1175, 211), (932, 211), (1047, 211), (880, 406)]
@@ -311,10 +313,11 @@ def tone_segments(samples):
     while i < len(estimates):
         j = i
         # Each frame is held to the one before it, not to the run's first: that one may straddle
-        # the change from the tone before and read right at the limit (1293 Hz going to 1319),
-        # and the steady frames' tenth of a hertz of jitter would then split the tone in two.
+        # the change from the tone before and read right at a loose limit (1293 Hz going to
+        # 1319), and the steady frames' tenth of a hertz of jitter would then split the tone in
+        # two. The limit is tight, so that no straddling frame can join two tones 6 % apart.
         while (estimates[i] and j + 1 < len(estimates)
-               and abs(estimates[j + 1] - estimates[j]) <= estimates[j] * 0.02):
+               and abs(estimates[j + 1] - estimates[j]) <= estimates[j] * SAME_TONE):
             j += 1
         if estimates[i] and j - i >= 3:
             # The exact pitch over the run, its boundary frames left out.
