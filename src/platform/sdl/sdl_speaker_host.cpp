@@ -47,18 +47,18 @@ void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
 }  // namespace
 
 SdlSpeakerHost::SdlSpeakerHost(SpeakerCompanion& host)
-    : host_(host), synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)) {
+    : host_(host),
+      synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)),
+      sound_key_(host, *this) {
   if (const std::optional<std::string> problem = openDevice()) {
     std::cerr << "roulette: no sound device (" << *problem << "); playing without sound\n";
     startSilentTimer();
   } else {
     SDL_PauseAudioDevice(device_.id(), 0);
   }
-  host_.attachSoundSwitch(this);
 }
 
 SdlSpeakerHost::~SdlSpeakerHost() {
-  host_.attachSoundSwitch(nullptr);
   synth_->stopSleeping();
 }
 
@@ -145,7 +145,7 @@ class SleepOnlyCompanion : public SpeakerCompanion {
  public:
   explicit SleepOnlyCompanion(SpeakerSleep sleep) : sleep_(std::move(sleep)) {}
   void sleepUntil(std::chrono::steady_clock::time_point deadline) override { sleep_(deadline); }
-  void attachSoundSwitch(SoundSwitch*) override {}
+  void plugIn(SoundSwitch*) override {}
 
  private:
   SpeakerSleep sleep_;

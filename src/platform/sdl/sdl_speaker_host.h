@@ -24,14 +24,12 @@ inline constexpr Uint16 kBufferFrames = 512;
 inline constexpr std::chrono::milliseconds kSilentStepMs{10};
 }  // namespace audio_settings
 
-// What the speaker needs of the host it plays beside.
-class SpeakerCompanion {
+// What the speaker needs of the host it plays beside: its sleep, and the key that switches the
+// sound off and on (the socket the speaker plugs itself into).
+class SpeakerCompanion : public SoundSwitchSocket {
  public:
-  virtual ~SpeakerCompanion() = default;
   // Lets time pass, taking the host's events meanwhile.
   virtual void sleepUntil(std::chrono::steady_clock::time_point deadline) = 0;
-  // The speaker whose sound the host's key switches off and on, or none.
-  virtual void attachSoundSwitch(SoundSwitch* speaker) = 0;
 };
 
 class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
@@ -61,4 +59,6 @@ class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
   std::unique_ptr<SynthSpeaker> synth_;
   SdlAudioDevice device_;  // after the synthesiser: closed first, so no callback outlives it
   std::jthread silent_timer_;
+  // Last: the host's key lets go of this speaker before anything of it goes.
+  SoundSwitchRegistration sound_key_;
 };

@@ -59,7 +59,7 @@ void WindowHost::present() {
   shown_line_cursor_ = screen_.lineCursor();
 }
 
-void WindowHost::attachSoundSwitch(SoundSwitch* speaker) {
+void WindowHost::plugIn(SoundSwitch* speaker) {
   sound_switch_ = speaker;
   if (sound_switch_ != nullptr) sound_switch_->setSoundOff(sound_off_);
 }

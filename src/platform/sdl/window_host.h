@@ -29,8 +29,8 @@ class WindowHost : public SystemHost, public SpeakerCompanion, private Presentat
 
   SDL_Window* window() const { return presenter_.window(); }
   // The speaker whose sound Alt+M switches off and on (none: the key only changes the title).
-  // The switch's state carries over to a speaker attached later.
-  void attachSoundSwitch(SoundSwitch* speaker) override;
+  // The switch's state carries over to a speaker plugged in later.
+  void plugIn(SoundSwitch* speaker) override;
 
   // SystemHost.
   void pumpEvents(KeyBuffer& keys) override;
