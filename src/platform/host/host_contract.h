@@ -26,9 +26,10 @@
 //     callback at any rate, asleep while there is nothing to play; VirtualSpeaker and VirtualClock
 //     for hosts with no real time; WAV;
 //   - KeyOverflow: keys that arrive while the type-ahead buffer is full, held in order;
-//   - SoundSwitch: what a "sound off" key switches; StopSignalWatcher: SIGINT, SIGTERM and SIGHUP
-//     on a thread of their own; QuietStandardError: the sound libraries' chatter kept off the
-//     player's terminal while a device is opened.
+//   - SoundSwitch: what a "sound off" key switches, plugged into the host's key by a
+//     SoundSwitchRegistration for the speaker's lifetime; StopSignalWatcher: SIGINT, SIGTERM and
+//     SIGHUP on a thread of their own; QuietStandardError: the sound libraries' chatter kept off
+//     the player's terminal while a device is opened.
 #pragma once
 
 #include <cstdint>
