@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kTextBackgroundMask = 7;
 constexpr char kUnreadableCell = '#';
 
 // Every printable glyph, keyed by its bit rows, to recognise a cell's character.
@@ -22,24 +21,28 @@ const std::map<Glyph, char>& glyphLookup() {
   return lookup;
 }
 
-char readGraphicsCell(const ScreenServices& screen, int row, int column) {
+}  // namespace
+
+std::optional<char> graphicsCellCharacter(std::span<const std::uint8_t> pixels, int width_px,
+                                          int column, int row) {
+  constexpr int kCell = ScreenServices::kCellSize;
   Glyph rows{};
-  const int left = (column - 1) * ScreenServices::kCellSize;
-  const int top = (row - 1) * ScreenServices::kCellSize;
-  for (int dy = 0; dy < ScreenServices::kCellSize; ++dy) {
-    for (int dx = 0; dx < ScreenServices::kCellSize; ++dx) {
-      const int color = screen.pixelColor(left + dx, top + dy);
-      if (color == ScreenServices::kGlyphColor) {
-        rows[static_cast<std::size_t>(dy)] |=
-            static_cast<std::uint8_t>(1u << (ScreenServices::kCellSize - 1 - dx));
-      } else if (color != 0) {
-        return kUnreadableCell;
-      }
+  for (int dy = 0; dy < kCell; ++dy) {
+    for (int dx = 0; dx < kCell; ++dx) {
+      const auto at = static_cast<std::size_t>((row * kCell + dy) * width_px + column * kCell + dx);
+      const std::uint8_t color = pixels[at];
+      if (color == ScreenServices::kGlyphColor)
+        rows[static_cast<std::size_t>(dy)] |= static_cast<std::uint8_t>(1u << (kCell - 1 - dx));
+      else if (color != 0)
+        return std::nullopt;
     }
   }
   const auto found = glyphLookup().find(rows);
-  return found == glyphLookup().end() ? kUnreadableCell : found->second;
+  if (found == glyphLookup().end()) return std::nullopt;
+  return found->second;
 }
+
+namespace {
 
 IndexedImage renderGraphics(const ScreenServices& screen) {
   IndexedImage image;
@@ -92,7 +95,8 @@ std::string readTextGrid(const ScreenServices& screen) {
   for (int row = 1; row <= ScreenServices::kRows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       if (screen.mode() == ScreenMode::Graphics) {
-        grid += readGraphicsCell(screen, row, column);
+        grid += graphicsCellCharacter(screen.frame(), ScreenServices::kWidth, column - 1, row - 1)
+                    .value_or(kUnreadableCell);
       } else {
         // A character without a glyph shows as '?', and reads back as what is shown.
         const char ch = screen.textCell(row, column).ch;

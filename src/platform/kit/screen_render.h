@@ -1,6 +1,9 @@
 // The screen as the player sees it, as a palette image, and the text grid read back from it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,12 @@ struct IndexedImage {
 // Text mode: 640 x 200 (80 cells of 8 x 8), index = text colour 0..15; blinking characters are
 // drawn only when `blink_visible`. The line cursor is not drawn here.
 IndexedImage renderScreen(const ScreenServices& screen, bool blink_visible = true);
+
+// The character that the 8 x 8 cell at `column` and `row` (from 0) of a picture of colour numbers,
+// `width_px` wide, shows: the glyph it is exactly, in colour 3 on colour 0 (all colour 0: a
+// blank); none for any other cell.
+std::optional<char> graphicsCellCharacter(std::span<const std::uint8_t> pixels, int width_px,
+                                          int column, int row);
 
 // 25 lines of 40 (graphics) or 80 (text) characters joined by '\n', with a final '\n'. Graphics:
 // a cell that is exactly a glyph in colour 3 on colour 0 gives that character, a cell all of

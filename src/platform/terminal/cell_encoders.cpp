@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "platform/font8x8.h"
 #include "platform/terminal/terminal_color.h"
@@ -21,36 +20,9 @@ constexpr int kHalfCell = kCell / 2;
 // In the compact mosaic a coloured pixel outweighs the background, so that thin lines show.
 constexpr int kBackgroundWeight = 1;
 constexpr int kInkWeight = 3;
-constexpr int kTextBackgroundMask = 7;
-
-const std::map<Glyph, char>& glyphLookup() {
-  static const std::map<Glyph, char> lookup = [] {
-    std::map<Glyph, char> table;
-    for (char ch = kFirstGlyph; ch <= kLastGlyph; ++ch) table.emplace(glyph(ch), ch);
-    return table;
-  }();
-  return lookup;
-}
 
 std::uint8_t indexAt(const IndexedImage& image, int x, int y) {
   return image.pixels[static_cast<std::size_t>(y * image.width + x)];
-}
-
-// The character a graphics cell shows, if it is exactly one glyph in colour 3 on colour 0.
-std::optional<char> cellCharacter(const IndexedImage& graphics, int column, int row) {
-  Glyph rows{};
-  for (int dy = 0; dy < kCell; ++dy) {
-    for (int dx = 0; dx < kCell; ++dx) {
-      const std::uint8_t color = indexAt(graphics, column * kCell + dx, row * kCell + dy);
-      if (color == ScreenServices::kGlyphColor)
-        rows[static_cast<std::size_t>(dy)] |= static_cast<std::uint8_t>(1u << (kCell - 1 - dx));
-      else if (color != 0)
-        return std::nullopt;
-    }
-  }
-  const auto found = glyphLookup().find(rows);
-  if (found == glyphLookup().end()) return std::nullopt;
-  return found->second;
 }
 
 // The quadrant characters by pattern: bit 0 top left, bit 1 top right, bit 2 bottom left, bit 3
@@ -200,7 +172,7 @@ CellGrid encodeCompact(const IndexedImage& graphics) {
   const Rgb paper = graphics.palette[0];
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
-      if (const auto ch = cellCharacter(graphics, column, row)) {
+      if (const auto ch = graphicsCellCharacter(graphics.pixels, graphics.width, column, row)) {
         grid.at(column, row) = twoColorCell(static_cast<char32_t>(*ch), ink, paper);
         continue;
       }
