@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "window"))
 
 import screen_match  # noqa: E402
-from pngread import read_png  # noqa: E402
+import window_end_to_end  # noqa: E402  (the script reference, the tone reading, the runner)
 from screen_match import Rect, cells  # noqa: E402
 from pty_terminal import PtyGame, SixelCanvas  # noqa: E402
 from tmux_pane import (Failure, PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256,  # noqa: E402
@@ -54,35 +54,6 @@ SCRIPT_NAMES = {"Escape": "<Esc>", "Home": "<Home>", "End": "<End>", "DC": "<Del
 TOO_SMALL = "Quorva Roulette needs at least 80 x 25 (this is 70 x 20)"
 UPPER_HALF, LOWER_HALF, FULL_BLOCK = "\u2580", "\u2584", "\u2588"
 LEFT_HALF, RIGHT_HALF = "\u258c", "\u2590"
-
-
-class ScriptReference:
-    """The script host's last screen for a list of keys: where it waits for the next key."""
-
-    def __init__(self, build_dir, work_dir):
-        self.build_dir, self.work_dir, self.count = build_dir, work_dir, 0
-
-    def last_screen(self, keys, numbers=None):
-        self.count += 1
-        run_dir = os.path.join(self.work_dir, "script-%02d" % self.count)
-        screens = os.path.join(run_dir, "screens")
-        os.makedirs(screens)
-        keys_file = os.path.join(run_dir, "keys.txt")
-        with open(keys_file, "w") as f:
-            f.write(keys)
-        command = [os.path.join(self.build_dir, "roulette-script"), "--dir", self.build_dir,
-                   "--keys", keys_file, "--screens", screens]
-        if numbers:
-            command += ["--numbers", numbers]
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-        names = sorted(n for n in os.listdir(screens) if n.endswith(".png"))
-        if not names:
-            raise Failure("the script host wrote no screen for keys %r" % keys)
-        base = os.path.join(screens, names[-1][:-4])
-        width, height, pixels = read_png(base + ".png")
-        with open(base + ".txt") as f:
-            text = f.read().split("\n")
-        return width, height, pixels, text
 
 
 def sextant_pattern(ch):
@@ -234,7 +205,6 @@ def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, row
 
 def half_blocks(build_dir, work_dir, server, script):
     """Exact, and the tunes played through SDL's audio alone (its disk driver records them)."""
-    import window_end_to_end  # the window test's analysis of the recorded tones
     audio_file = os.path.join(work_dir, "half-blocks-audio.raw")
 
     def let_the_spin_tune_end():
@@ -499,9 +469,8 @@ def main():
               compact_with_keys_and_resize, sextants, half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
     chosen = [check for check in checks if only == [""] or check.__name__ in only]
-    import window_end_to_end  # the checks runner the window tests use too
     with TmuxServer(work_dir) as server:
-        script = ScriptReference(build_dir, work_dir)
+        script = window_end_to_end.ScriptReference(build_dir, work_dir, Failure)
         return window_end_to_end.run_checks(
             chosen, work_dir, lambda check: check(build_dir, work_dir, server, script), Failure)
 

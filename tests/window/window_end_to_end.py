@@ -159,14 +159,16 @@ def xdotool(x, *args, check=True):
 
 
 class ScriptReference:
-    """The script host's screens for a list of keys: its last snapshot is where it waits."""
+    """The script host's screens for a list of keys (and winning numbers): its last snapshot is
+    where it waits. Reports trouble as `failure`, the calling test's own."""
 
-    def __init__(self, build_dir, work_dir):
+    def __init__(self, build_dir, work_dir, failure=Failure):
         self.build_dir = build_dir
         self.work_dir = work_dir
+        self.failure = failure
         self.count = 0
 
-    def last_screen(self, keys):
+    def last_screen(self, keys, numbers=None):
         self.count += 1
         run_dir = os.path.join(self.work_dir, "script-%02d" % self.count)
         screens = os.path.join(run_dir, "screens")
@@ -174,12 +176,14 @@ class ScriptReference:
         keys_file = os.path.join(run_dir, "keys.txt")
         with open(keys_file, "w") as f:
             f.write(keys)
-        subprocess.run([os.path.join(self.build_dir, "roulette-script"), "--dir", self.build_dir,
-                        "--keys", keys_file, "--screens", screens], stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=60)
+        command = [os.path.join(self.build_dir, "roulette-script"), "--dir", self.build_dir,
+                   "--keys", keys_file, "--screens", screens]
+        if numbers:
+            command += ["--numbers", numbers]
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
         names = sorted(n for n in os.listdir(screens) if n.endswith(".png"))
         if not names:
-            raise Failure("the script host wrote no screen for keys %r" % keys)
+            raise self.failure("the script host wrote no screen for keys %r" % keys)
         base = os.path.join(screens, names[-1][:-4])
         width, height, pixels = read_png(base + ".png")
         with open(base + ".txt") as f:
