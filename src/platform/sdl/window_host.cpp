@@ -6,13 +6,10 @@
 
 #include "platform/kit/local_clock.h"
 #include "platform/kit/pause_timing.h"
-#include "platform/kit/screen_render.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/key_mapping.h"
 
 namespace {
-
-using present_timing::blinkVisible;
 
 // SDL waits in whole milliseconds: round up so that a wait never ends before its deadline.
 int timeoutMs(WindowHost::Clock::duration timeout) {
@@ -40,23 +37,14 @@ void dropTextOfKey(SDL_Keycode keycode) {
 WindowHost::WindowHost(ScreenServices& screen) : screen_(screen), pacer_(screen, *this) {}
 
 bool WindowHost::framePending() {
-  if (redraw_needed_ || screen_.changedSincePresented()) return true;
-  if (screen_.lineCursor() != shown_line_cursor_) return true;
-  // Nothing changed since the last frame, so whether anything blinks is what it was then.
-  return shown_blinks_ && blinkVisible(Clock::now() - blink_epoch_) != shown_blink_visible_;
+  return redraw_needed_ || screen_.changedSincePresented() ||
+         blink_.frameDue(screen_, Clock::now());
 }
 
 void WindowHost::present() {
-  const Clock::time_point now = Clock::now();
-  // A cursor that moved starts its blink shown, so that it is seen at once while typing.
-  if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
-  const bool blink_visible = blinkVisible(now - blink_epoch_);
-  presenter_.present(screen_, blink_visible);
+  presenter_.present(screen_, blink_.presentPhase(screen_, Clock::now()));
   screen_.markPresented();
   redraw_needed_ = false;
-  shown_blink_visible_ = blink_visible;
-  shown_blinks_ = screenBlinks(screen_);
-  shown_line_cursor_ = screen_.lineCursor();
 }
 
 void WindowHost::plugIn(SoundSwitch* speaker) {
@@ -133,9 +121,9 @@ void WindowHost::pumpEvents(KeyBuffer& keys) {
 // frame may be shown or the blink changes, whichever is first.
 void WindowHost::waitForEvents(KeyBuffer&) {
   const Clock::time_point now = Clock::now();
-  const present_timing::WaitSituation situation{
-      framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now, shown_blinks_,
-      present_timing::untilBlinkChange(now - blink_epoch_)};
+  const present_timing::WaitSituation situation{framePending(),
+                                                ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
+                                                blink_.matters(), blink_.untilChange(now)};
   waitForEvent(present_timing::waitTimeout(situation));
 }
 

@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 #include "platform/host/host_contract.h"
 #include "platform/kit/frame_pacer.h"
 #include "platform/kit/key_overflow.h"
 #include "platform/kit/present_timing.h"
+#include "platform/kit/shown_blink.h"
 #include "platform/kit/sound_switch.h"
 #include "platform/kit/tick_clock.h"
 #include "platform/sdl/sdl_speaker_host.h"
@@ -58,11 +58,8 @@ class WindowHost : public SystemHost, public SpeakerCompanion, private Presentat
   WindowPresenter presenter_;
   KeyOverflow overflow_;
   SteadyTickClock ticks_;
-  Clock::time_point blink_epoch_ = Clock::now();  // blinking starts shown from here
+  ShownBlink blink_;
   bool redraw_needed_ = true;  // the window was exposed, resized or switched to full screen
-  bool shown_blink_visible_ = true;
-  bool shown_blinks_ = false;  // whether anything blinked in the frame last presented
-  std::optional<CellPosition> shown_line_cursor_;
   bool sound_off_ = false;
   SoundSwitch* sound_switch_ = nullptr;
   FramePacer pacer_;  // last: it watches the screen once the window is there

@@ -2,19 +2,17 @@
 #include "platform/web/web_host.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/kit/local_clock.h"
 #include "platform/kit/pause_timing.h"
 #include "platform/kit/present_timing.h"
-#include "platform/kit/screen_render.h"
 #include "platform/web/browser.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/frame_pixels.h"
 #include "platform/web/live_text.h"
 
 namespace {
-
-using present_timing::blinkVisible;
 
 double milliseconds(WebHost::Clock::duration d) {
   return std::chrono::duration<double, std::milli>(std::max(d, WebHost::Clock::duration{})).count();
@@ -31,25 +29,15 @@ bool WebHost::keyDown(std::string_view key, int modifiers) {
 }
 
 bool WebHost::framePending() {
-  if (screen_.changedSincePresented()) return true;
-  if (screen_.lineCursor() != shown_line_cursor_) return true;
-  // Nothing changed since the last frame, so whether anything blinks is what it was then.
-  return shown_blinks_ && blinkVisible(Clock::now() - blink_epoch_) != shown_blink_visible_;
+  return screen_.changedSincePresented() || blink_.frameDue(screen_, Clock::now());
 }
 
 void WebHost::present() {
-  const Clock::time_point now = Clock::now();
-  // A cursor that moved starts its blink shown, so that it is seen at once while typing.
-  if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
-  const bool blink_visible = blinkVisible(now - blink_epoch_);
-  const FrameSize size = framePixels(screen_, blink_visible, rgba_);
+  const FrameSize size = framePixels(screen_, blink_.presentPhase(screen_, Clock::now()), rgba_);
   const std::optional<CellPosition> cursor = screen_.lineCursor();
   browser::showFrame(rgba_.data(), size.width, size.height, cursor ? cursor->row : 0,
                      cursor ? cursor->column : 0);
   screen_.markPresented();
-  shown_blink_visible_ = blink_visible;
-  shown_blinks_ = screenBlinks(screen_);
-  shown_line_cursor_ = screen_.lineCursor();
 }
 
 void WebHost::sleepUntil(Clock::time_point deadline) {
@@ -73,9 +61,9 @@ void WebHost::pumpEvents(KeyBuffer& keys) {
 // may be shown or the blink changes, whichever is first. The screen reader hears the prompt now.
 void WebHost::waitForEvents(KeyBuffer&) {
   const Clock::time_point now = Clock::now();
-  const present_timing::WaitSituation situation{
-      framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now, shown_blinks_,
-      present_timing::untilBlinkChange(now - blink_epoch_)};
+  const present_timing::WaitSituation situation{framePending(),
+                                                ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
+                                                blink_.matters(), blink_.untilChange(now)};
   if (std::string text = liveText(screen_); text != announced_) {
     announced_ = std::move(text);
     browser::announce(announced_);

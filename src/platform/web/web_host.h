@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/host/host_contract.h"
 #include "platform/kit/frame_pacer.h"
 #include "platform/kit/key_overflow.h"
+#include "platform/kit/shown_blink.h"
 #include "platform/kit/tick_clock.h"
 
 class WebHost : public SystemHost, private PresentationHost {
@@ -47,10 +47,7 @@ class WebHost : public SystemHost, private PresentationHost {
   KeyOverflow overflow_;
   SteadyTickClock ticks_;
   std::vector<std::uint8_t> rgba_;
-  Clock::time_point blink_epoch_ = Clock::now();  // blinking starts shown from here
-  bool shown_blink_visible_ = true;
-  bool shown_blinks_ = false;  // whether anything blinked in the frame last presented
-  std::optional<CellPosition> shown_line_cursor_;
+  ShownBlink blink_;
   std::string announced_;  // what the screen reader's region holds
   FramePacer pacer_;       // last: it watches the screen once the host is there
 };
