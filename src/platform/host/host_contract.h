@@ -19,7 +19,8 @@
 //   - FramePacer (present_timing.h): the one timeline of presentation: how long a wheel frame
 //     and a flicker state stay up, and when a changed picture may be shown; a host applies it in
 //     real time or in virtual time and so keeps the timeline every host shares;
-//   - blink timing, the idle wait, local_clock (time of day), pause_timing (one pause count);
+//   - blink timing and ShownBlink (when a blink alone makes a frame due), the idle wait,
+//     local_clock (time of day), pause_timing (one pause count);
 //   - screen_render: the screen as an indexed or RGBA picture, the text grid, screenBlinks;
 //   - window_geometry: the 4:3 picture in any window, with even integer-first scaling;
 //   - SquareSynth, SynthSpeaker and ToneQueue: the band-limited square wave pulled by an audio
