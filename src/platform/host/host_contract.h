@@ -19,6 +19,8 @@
 //   - FramePacer (present_timing.h): the one timeline of presentation: how long a wheel frame
 //     and a flicker state stay up, and when a changed picture may be shown; a host applies it in
 //     real time or in virtual time and so keeps the timeline every host shares;
+//   - RealTimeHost: the base of a host that runs in real time: the timeline on the steady clock,
+//     the time of day and the pauses, all through the host's one sleep;
 //   - blink timing and ShownBlink (when a blink alone makes a frame due), the idle wait,
 //     local_clock (time of day), pause_timing (one pause count);
 //   - screen_render: the screen as an indexed or RGBA picture, the text grid, screenBlinks;

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/kit/local_clock.h"
-#include "platform/kit/pause_timing.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/key_mapping.h"
 
@@ -125,12 +123,4 @@ void WindowHost::waitForEvents(KeyBuffer&) {
                                                 ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
                                                 blink_.matters(), blink_.untilChange(now)};
   waitForEvent(present_timing::waitTimeout(situation));
-}
-
-std::int64_t WindowHost::centisecondsSinceMidnight() {
-  return centisecondsSinceLocalMidnight(std::chrono::system_clock::now());
-}
-
-void WindowHost::pause(int counts) {
-  sleepUntil(Clock::now() + pauseDuration(counts));
 }

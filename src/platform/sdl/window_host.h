@@ -9,16 +9,14 @@
 #include "platform/kit/frame_pacer.h"
 #include "platform/kit/key_overflow.h"
 #include "platform/kit/present_timing.h"
+#include "platform/kit/real_time_host.h"
 #include "platform/kit/shown_blink.h"
 #include "platform/kit/sound_switch.h"
-#include "platform/kit/tick_clock.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_presenter.h"
 
-class WindowHost : public SystemHost, public SpeakerCompanion, private PresentationHost {
+class WindowHost : public RealTimeHost, public SpeakerCompanion {
  public:
-  using Clock = std::chrono::steady_clock;
-
   // Opens the window showing `screen` and watches it from now on; throws NoDisplay when there is
   // no display.
   explicit WindowHost(ScreenServices& screen);
@@ -36,13 +34,9 @@ class WindowHost : public SystemHost, public SpeakerCompanion, private Presentat
   void pumpEvents(KeyBuffer& keys) override;
   void waitForEvents(KeyBuffer& keys) override;
   void keyTaken(const Key&) override {}
-  std::int64_t centisecondsSinceMidnight() override;
-  void pause(int counts) override;
 
  private:
-  // PresentationHost: the timeline in real time.
-  std::int64_t timelineTicks() override { return ticks_.nowTicks(); }
-  void waitUntilTimelineTick(std::int64_t tick) override { sleepUntil(ticks_.timeOfTick(tick)); }
+  // PresentationHost.
   bool framePending() override;
   void present() override;
 
@@ -57,7 +51,6 @@ class WindowHost : public SystemHost, public SpeakerCompanion, private Presentat
   ScreenServices& screen_;
   WindowPresenter presenter_;
   KeyOverflow overflow_;
-  SteadyTickClock ticks_;
   ShownBlink blink_;
   bool redraw_needed_ = true;  // the window was exposed, resized or switched to full screen
   bool sound_off_ = false;

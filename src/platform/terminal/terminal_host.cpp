@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/kit/local_clock.h"
-#include "platform/kit/pause_timing.h"
 #include "platform/kit/present_timing.h"
 #include "platform/process_exit.h"
 #include "platform/terminal/cursor_blink.h"
@@ -167,12 +165,4 @@ void TerminalHost::waitForEvents(KeyBuffer& keys) {
       framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
       presenter_.drawsBlockCursor(screen_), cursor_blink::untilChange(now - blink_epoch_)};
   takeEvents(withinInputDeadline(present_timing::waitTimeout(situation), now));
-}
-
-std::int64_t TerminalHost::centisecondsSinceMidnight() {
-  return centisecondsSinceLocalMidnight(std::chrono::system_clock::now());
-}
-
-void TerminalHost::pause(int counts) {
-  sleepUntil(Clock::now() + pauseDuration(counts));
 }

@@ -10,35 +10,29 @@
 #include "platform/host/host_contract.h"
 #include "platform/kit/frame_pacer.h"
 #include "platform/kit/key_overflow.h"
-#include "platform/kit/tick_clock.h"
+#include "platform/kit/real_time_host.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_presenter.h"
 #include "platform/terminal/terminal_session.h"
 
-class TerminalHost : public SystemHost, private PresentationHost {
+class TerminalHost : public RealTimeHost {
  public:
-  using Clock = std::chrono::steady_clock;
-
   // Shows `screen` in the session's terminal and watches it from now on.
   TerminalHost(ScreenServices& screen, TerminalSession& session, SignalWatch& signals,
                ColorDepth depth);
 
   // Sleeps until `deadline`, taking input and presenting meanwhile. An interrupt, terminate or
   // hang-up signal, or the terminal going away, throws ProgramExit from here.
-  void sleepUntil(Clock::time_point deadline);
+  void sleepUntil(Clock::time_point deadline) override;
 
   // SystemHost.
   void pumpEvents(KeyBuffer& keys) override;
   void waitForEvents(KeyBuffer& keys) override;
   void keyTaken(const Key&) override {}
-  std::int64_t centisecondsSinceMidnight() override;
-  void pause(int counts) override;
 
  private:
-  // PresentationHost: the timeline in real time.
-  std::int64_t timelineTicks() override { return ticks_.nowTicks(); }
-  void waitUntilTimelineTick(std::int64_t tick) override { sleepUntil(ticks_.timeOfTick(tick)); }
+  // PresentationHost.
   bool framePending() override;
   void present() override;
 
@@ -60,7 +54,6 @@ class TerminalHost : public SystemHost, private PresentationHost {
   KeyDecoder decoder_;
   KeyOverflow overflow_;
   TerminalCapabilities caps_{};
-  SteadyTickClock ticks_;
   Clock::time_point blink_epoch_ = Clock::now();
   std::optional<CellPosition> shown_line_cursor_;
   FramePacer pacer_;  // last: it watches the screen once the rest is set up

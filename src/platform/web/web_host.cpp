@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/kit/local_clock.h"
-#include "platform/kit/pause_timing.h"
 #include "platform/kit/present_timing.h"
 #include "platform/web/browser.h"
 #include "platform/web/browser_keys.h"
@@ -73,12 +71,4 @@ void WebHost::waitForEvents(KeyBuffer&) {
 
 void WebHost::keyTaken(const Key&) {
   browser::keyTaken();
-}
-
-std::int64_t WebHost::centisecondsSinceMidnight() {
-  return centisecondsSinceLocalMidnight(std::chrono::system_clock::now());
-}
-
-void WebHost::pause(int counts) {
-  sleepUntil(Clock::now() + pauseDuration(counts));
 }

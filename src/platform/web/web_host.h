@@ -12,13 +12,11 @@
 #include "platform/host/host_contract.h"
 #include "platform/kit/frame_pacer.h"
 #include "platform/kit/key_overflow.h"
+#include "platform/kit/real_time_host.h"
 #include "platform/kit/shown_blink.h"
-#include "platform/kit/tick_clock.h"
 
-class WebHost : public SystemHost, private PresentationHost {
+class WebHost : public RealTimeHost {
  public:
-  using Clock = std::chrono::steady_clock;
-
   // Shows `screen` on the page and watches it from now on.
   explicit WebHost(ScreenServices& screen);
 
@@ -27,25 +25,20 @@ class WebHost : public SystemHost, private PresentationHost {
   bool keyDown(std::string_view key, int modifiers);
 
   // Sleeps until `deadline`, taking keys and presenting meanwhile.
-  void sleepUntil(Clock::time_point deadline);
+  void sleepUntil(Clock::time_point deadline) override;
 
   // SystemHost.
   void pumpEvents(KeyBuffer& keys) override;
   void waitForEvents(KeyBuffer& keys) override;
   void keyTaken(const Key& key) override;
-  std::int64_t centisecondsSinceMidnight() override;
-  void pause(int counts) override;
 
  private:
-  // PresentationHost: the timeline in real time.
-  std::int64_t timelineTicks() override { return ticks_.nowTicks(); }
-  void waitUntilTimelineTick(std::int64_t tick) override { sleepUntil(ticks_.timeOfTick(tick)); }
+  // PresentationHost.
   bool framePending() override;
   void present() override;
 
   ScreenServices& screen_;
   KeyOverflow overflow_;
-  SteadyTickClock ticks_;
   std::vector<std::uint8_t> rgba_;
   ShownBlink blink_;
   std::string announced_;  // what the screen reader's region holds
