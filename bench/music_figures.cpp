@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/game_tunes.h"
-#include "platform/kit/partial_amplitude.h"
-#include "platform/kit/square_synth.h"
-#include "platform/kit/virtual_clock.h"
-#include "platform/kit/virtual_speaker.h"
+#include "platform/kit/sound/partial_amplitude.h"
+#include "platform/kit/sound/square_synth.h"
+#include "platform/kit/sound/virtual_speaker.h"
+#include "platform/kit/timeline/virtual_clock.h"
 #include "platform/music_player.h"
 #include "platform/music_string.h"
 

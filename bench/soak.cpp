@@ -21,7 +21,7 @@
 
 #include "game/game.h"
 #include "platform/headless/script_session.h"
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 
 namespace {
 

@@ -34,13 +34,8 @@ function(quorva_wasm_node_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/node_prelude.js)
 endfunction()
 
-# Sources of the build that a wasm program cannot use: the stop-signal watcher needs POSIX
-# signals and a thread of its own, and a page or a wasm program under node has neither (the page
-# ends with its tab). They are left out of every target, with their tests.
-set(QUORVA_WASM_LEFT_OUT_SOURCES "/stop_signals(_test)?\\.cpp$")
-
-# Every executable defined so far runs under node, and no target keeps a left-out source; called
-# at the end of the top CMakeLists.txt, before the page's folder is added.
+# Every executable defined so far runs under node; called at the end of the top CMakeLists.txt,
+# before the page's folder is added.
 function(quorva_wasm_node_programs)
   set(directories ${CMAKE_SOURCE_DIR})
   while(directories)
@@ -52,13 +47,6 @@ function(quorva_wasm_node_programs)
       get_target_property(type ${target} TYPE)
       if(type STREQUAL "EXECUTABLE")
         quorva_wasm_node_program(${target})
-      endif()
-      if(NOT type STREQUAL "INTERFACE_LIBRARY")
-        get_target_property(sources ${target} SOURCES)
-        if(sources)
-          list(FILTER sources EXCLUDE REGEX "${QUORVA_WASM_LEFT_OUT_SOURCES}")
-          set_property(TARGET ${target} PROPERTY SOURCES ${sources})
-        endif()
       endif()
     endforeach()
   endwhile()

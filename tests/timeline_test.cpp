@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit/frame_pacer.h"
+#include "platform/kit/timeline/frame_pacer.h"
 #include "support/script_run.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit/virtual_clock.h"
-#include "platform/kit/virtual_speaker.h"
+#include "platform/kit/sound/virtual_speaker.h"
+#include "platform/kit/timeline/virtual_clock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/screen_services.h"
 #include "support/text_grid.h"
 

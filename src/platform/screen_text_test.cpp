@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/font8x8.h"
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/process_exit.h"
 #include "platform/screen_services.h"
 #include "support/text_grid.h"

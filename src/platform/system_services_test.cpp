@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/music_player.h"
 #include "platform/process_exit.h"
 #include "platform/screen_services.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/process_exit.h"
 #include "support/script_run.h"
 #include "support/table_fixtures.h"

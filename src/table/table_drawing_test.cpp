@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "support/table_fixtures.h"
 #include "support/text_grid.h"
 #include "table/table_layout.h"

@@ -12,7 +12,7 @@
 #include "game/game.h"
 #include "platform/headless/key_names.h"
 #include "platform/headless/script_session.h"
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "support/text_grid.h"
 
 class BettingSession {

@@ -10,9 +10,9 @@
 
 #include "game/game.h"
 #include "platform/host/host_contract.h"
-#include "platform/kit/pause_timing.h"
-#include "platform/kit/screen_render.h"
-#include "platform/kit/virtual_clock.h"
+#include "platform/kit/picture/screen_render.h"
+#include "platform/kit/timeline/pause_timing.h"
+#include "platform/kit/timeline/virtual_clock.h"
 #include "platform/music_player.h"
 #include "platform/screen_services.h"
 #include "platform/system_services.h"

@@ -1,12 +1,24 @@
 #!/usr/bin/env python3
-"""Checks what the game code may include: its own folders, the platform facades, and the
-C++ standard library without threads, clocks, console or file streams.
+"""Checks what each layer may include.
 
-Usage: check_layering.py SOURCE_DIR       checks SOURCE_DIR/src/{game,table,betting}
+- The game code (src/{game,table,betting}): its own folders, the platform facades, and the C++
+  standard library without threads, clocks, console or file streams.
+- The facades (src/platform/*) and the host contract (src/platform/host/): each other and the
+  standard library only.
+- The host kit (src/platform/kit/): the facades, the contract and the kit itself, no host; its
+  portable part (every folder but the system ones, posix/ and windows/) no system header either,
+  so that every build takes it as it is.
+- The hosts (src/platform/{sdl,terminal,web,headless}): no other host, except the declared uses
+  in HOST_USES (the window program falls back to the terminal host).
+
+Tests beside the code may reach the hosts that run them, but a portable kit test is built
+everywhere too, so it keeps to the system-header rule.
+
+Usage: check_layering.py SOURCE_DIR       checks SOURCE_DIR/src
        check_layering.py --self-test SOURCE_DIR
-                                          plants each kind of breach in a copy of the game code
+                                          plants each kind of breach in a copy of the sources
                                           and checks that every one is caught, and nothing else
-Exit status 0 when the rule holds, 1 with one line per breach otherwise.
+Exit status 0 when the rules hold, 1 with one line per breach otherwise.
 """
 import pathlib
 import re
@@ -54,25 +66,103 @@ def breaches_in(path, relative):
     return found
 
 
+HOSTS = ("sdl", "terminal", "web", "headless")
+# The one declared use of a host by another: the window program plays in the terminal when there
+# is no display.
+HOST_USES = {"platform/sdl/main.cpp": {"platform/terminal/terminal_game.h"}}
+# The kit's folders for one kind of system; every other kit folder is portable.
+SYSTEM_KIT_FOLDERS = ("posix", "windows")
+FACADE_OR_CONTRACT = re.compile(r"^platform/(host/)?[A-Za-z0-9_]+\.h$")
+KIT_ALLOWED_QUOTED = re.compile(
+    r"^platform/[A-Za-z0-9_]+\.h$|^platform/(host|kit)/[A-Za-z0-9_/]+\.h$|^quorva_version\.h$|^support/[A-Za-z0-9_/]+\.h$")
+SYSTEM_HEADERS = re.compile(
+    r"^(unistd|signal|pthread|fcntl|dlfcn|termios|poll|windows)\.h$|^sys/")
+
+
+def quoted_and_angled(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if match:
+            yield number, match.group(1), match.group(2)
+
+
+def facade_breaches(path, relative):
+    found = []
+    for number, kind, header in quoted_and_angled(path):
+        where = f"src/{relative}:{number}"
+        if kind == '"' and not FACADE_OR_CONTRACT.match(header):
+            found.append(f"{where}: includes \"{header}\", below the facades")
+        elif kind == "<" and not STANDARD_HEADER.match(header):
+            found.append(f"{where}: includes <{header}>, not a standard header")
+    return found
+
+
+def kit_breaches(path, relative, portable, is_test):
+    found = []
+    for number, kind, header in quoted_and_angled(path):
+        where = f"src/{relative}:{number}"
+        if kind == '"' and not is_test and not KIT_ALLOWED_QUOTED.match(header):
+            found.append(f"{where}: includes \"{header}\", a host, from the kit")
+        elif kind == "<" and portable and SYSTEM_HEADERS.match(header):
+            found.append(f"{where}: includes <{header}>, a system header in the portable kit")
+    return found
+
+
+def host_breaches(path, relative, host):
+    found = []
+    declared = HOST_USES.get(relative, set())
+    for number, kind, header in quoted_and_angled(path):
+        other = re.match(r"^platform/([a-z_]+)/", header)
+        if kind != '"' or not other or other.group(1) not in HOSTS or other.group(1) == host:
+            continue
+        if header not in declared:
+            found.append(f"src/{relative}:{number}: includes \"{header}\", another host's")
+    return found
+
+
+def sources(folder):
+    return [p for p in sorted(folder.rglob("*")) if p.suffix in (".h", ".cpp")]
+
+
 def check(source_dir):
     src = pathlib.Path(source_dir) / "src"
     found = []
     for folder in GAME_FOLDERS:
-        for path in sorted((src / folder).rglob("*")):
+        for path in sources(src / folder):
             # Tests beside the code may reach the hosts that run them.
-            if path.suffix not in (".h", ".cpp") or path.name.endswith("_test.cpp"):
+            if path.name.endswith("_test.cpp"):
                 continue
             found += breaches_in(path, path.relative_to(src).as_posix())
+    platform = src / "platform"
+    for path in sorted(platform.glob("*")) + sources(platform / "host"):
+        if path.suffix in (".h", ".cpp") and not path.name.endswith("_test.cpp"):
+            found += facade_breaches(path, path.relative_to(src).as_posix())
+    for path in sources(platform / "kit"):
+        relative = path.relative_to(src).as_posix()
+        portable = path.relative_to(platform / "kit").parts[0] not in SYSTEM_KIT_FOLDERS
+        found += kit_breaches(path, relative, portable, path.name.endswith("_test.cpp"))
+    for host in HOSTS:
+        for path in sources(platform / host):
+            if not path.name.endswith("_test.cpp"):
+                found += host_breaches(path, path.relative_to(src).as_posix(), host)
     return found
 
 
 PLANTED = [
-    ("game/round_cycle.cpp", '#include "platform/kit/pause_timing.h"', "outside the game"),
+    ("game/round_cycle.cpp", '#include "platform/kit/timeline/pause_timing.h"', "outside the game"),
     ("table/wheel_spin.cpp", '#include "platform/sdl/window_host.h"', "outside the game"),
     ("betting/settlement.cpp", "#include <thread>", "<thread>"),
     ("game/game_end.cpp", "#include <SDL2/SDL.h>", "not a standard header"),
     ("betting/bet_entry.cpp", "static void log() { std::cerr << 1; }", "std::cerr"),
     ("table/table_drawing.cpp", "#include <fstream>", "<fstream>"),
+    ("platform/system_services.cpp", '#include "platform/kit/timeline/frame_pacer.h"',
+     "below the facades"),
+    ("platform/host/host_contract.h", "#include <SDL2/SDL.h>", "not a standard header"),
+    ("platform/kit/sound/synth_speaker.cpp", '#include "platform/sdl/sdl_audio.h"',
+     "a host, from the kit"),
+    ("platform/web/web_host.cpp", '#include "platform/headless/script_host.h"', "another host's"),
+    ("platform/kit/timeline/frame_pacer.cpp", "#include <unistd.h>", "system header"),
+    ("platform/kit/sound/wav_file_test.cpp", "#include <sys/stat.h>", "system header"),
 ]
 
 
@@ -80,10 +170,9 @@ def self_test(source_dir):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         copy = pathlib.Path(scratch)
-        for folder in GAME_FOLDERS:
-            shutil.copytree(pathlib.Path(source_dir) / "src" / folder, copy / "src" / folder)
+        shutil.copytree(pathlib.Path(source_dir) / "src", copy / "src")
         if check(copy):
-            failures.append("the unplanted copy of the game code already breaks the rule")
+            failures.append("the unplanted copy of the sources already breaks a rule")
         for relative, line, expected in PLANTED:
             target = copy / "src" / relative
             original = target.read_text(encoding="utf-8")

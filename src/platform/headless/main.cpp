@@ -6,7 +6,7 @@
 
 #include "platform/headless/script_options.h"
 #include "platform/headless/script_session.h"
-#include "platform/kit/command_line.h"
+#include "platform/kit/program/command_line.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 
 // The whole file's bytes: the same for the same image in every build.
 std::vector<std::uint8_t> encodePng(const IndexedImage& image);

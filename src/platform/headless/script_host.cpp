@@ -3,7 +3,7 @@
 #include "platform/headless/script_host.h"
 
 #include "platform/headless/key_names.h"
-#include "platform/kit/pause_timing.h"
+#include "platform/kit/timeline/pause_timing.h"
 
 namespace {
 

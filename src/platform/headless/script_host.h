@@ -8,9 +8,9 @@
 #include "platform/headless/event_log.h"
 #include "platform/headless/snapshot_writer.h"
 #include "platform/host/host_contract.h"
-#include "platform/kit/frame_pacer.h"
-#include "platform/kit/virtual_clock.h"
-#include "platform/kit/virtual_speaker.h"
+#include "platform/kit/sound/virtual_speaker.h"
+#include "platform/kit/timeline/frame_pacer.h"
+#include "platform/kit/timeline/virtual_clock.h"
 
 // Thrown when the game waits for a key that can never come.
 struct ScriptEnded {};

@@ -15,12 +15,6 @@ struct ScriptOptions {
   std::string wav_file;      // empty: no sound file
 };
 
-// A winning number as the player says it ("1".."36", "0", "00") as its index 1..38.
-std::optional<int> parseWinningNumber(std::string_view text);
-
-// Comma-separated winning numbers; on a bad item `error` names it.
-std::vector<int> parseNumbersList(std::string_view list, std::string& error);
-
 // On bad arguments `error` says what is wrong and the result is empty.
 std::optional<ScriptOptions> parseScriptOptions(const std::vector<std::string>& args,
                                                 std::string& error);

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "platform/headless/key_names.h"
-#include "platform/kit/square_synth.h"
-#include "platform/kit/wav_file.h"
+#include "platform/kit/sound/square_synth.h"
+#include "platform/kit/sound/wav_file.h"
 #include "platform/process_exit.h"
 
 namespace {

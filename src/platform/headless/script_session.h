@@ -10,7 +10,7 @@
 #include "platform/headless/script_host.h"
 #include "platform/headless/script_options.h"
 #include "platform/headless/snapshot_writer.h"
-#include "platform/kit/virtual_clock.h"
+#include "platform/kit/timeline/virtual_clock.h"
 #include "platform/music_player.h"
 #include "platform/screen_services.h"
 #include "platform/system_services.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/headless/png_file.h"
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
   if (!directory_.empty()) std::filesystem::create_directories(directory_);

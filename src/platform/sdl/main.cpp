@@ -12,8 +12,8 @@
 
 #include "game/game.h"
 #include "platform/host/host_contract.h"
-#include "platform/kit/command_line.h"
-#include "platform/kit/stop_signals.h"
+#include "platform/kit/posix/stop_signals.h"
+#include "platform/kit/program/command_line.h"
 #include "platform/process_exit.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/roulette_options.h"

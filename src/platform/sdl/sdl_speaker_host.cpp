@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/kit/quiet_stderr.h"
-#include "platform/kit/tick_clock.h"
+#include "platform/kit/posix/quiet_stderr.h"
+#include "platform/kit/timeline/tick_clock.h"
 #include "platform/tone.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/sound_switch.h"
-#include "platform/kit/synth_speaker.h"
+#include "platform/kit/sound/sound_switch.h"
+#include "platform/kit/sound/synth_speaker.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_handles.h"
 

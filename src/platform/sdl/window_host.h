@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/frame_pacer.h"
-#include "platform/kit/key_overflow.h"
-#include "platform/kit/present_timing.h"
-#include "platform/kit/real_time_host.h"
-#include "platform/kit/shown_blink.h"
-#include "platform/kit/sound_switch.h"
+#include "platform/kit/sound/sound_switch.h"
+#include "platform/kit/timeline/frame_pacer.h"
+#include "platform/kit/timeline/key_overflow.h"
+#include "platform/kit/timeline/present_timing.h"
+#include "platform/kit/timeline/real_time_host.h"
+#include "platform/kit/timeline/shown_blink.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_presenter.h"
 

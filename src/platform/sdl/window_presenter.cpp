@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/screen_colors.h"
 #include "platform/sdl/window_manager.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/kit/even_scaler.h"
-#include "platform/kit/window_geometry.h"
+#include "platform/kit/picture/even_scaler.h"
+#include "platform/kit/picture/window_geometry.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_handles.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/screen_colors.h"
 #include "platform/screen_services.h"
 #include "platform/terminal/cell_grid.h"

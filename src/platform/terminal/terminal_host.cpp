@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/kit/present_timing.h"
+#include "platform/kit/timeline/present_timing.h"
 #include "platform/process_exit.h"
 #include "platform/terminal/cursor_blink.h"
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/frame_pacer.h"
-#include "platform/kit/key_overflow.h"
-#include "platform/kit/real_time_host.h"
+#include "platform/kit/timeline/frame_pacer.h"
+#include "platform/kit/timeline/key_overflow.h"
+#include "platform/kit/timeline/real_time_host.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_presenter.h"

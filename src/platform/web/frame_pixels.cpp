@@ -1,7 +1,7 @@
 // Rendering the screen for the canvas.
 #include "platform/web/frame_pixels.h"
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 #include "platform/screen_colors.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "platform/kit/screen_render.h"
+#include "platform/kit/picture/screen_render.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/headless/script_options.h"
 #include "platform/host/host_contract.h"
+#include "platform/kit/program/winning_numbers.h"
 #include "platform/process_exit.h"
 #include "platform/web/browser.h"
 #include "platform/web/page_bridge.h"

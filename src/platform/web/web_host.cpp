@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/kit/present_timing.h"
+#include "platform/kit/timeline/present_timing.h"
 #include "platform/web/browser.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/frame_pixels.h"

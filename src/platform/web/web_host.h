@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/frame_pacer.h"
-#include "platform/kit/key_overflow.h"
-#include "platform/kit/real_time_host.h"
-#include "platform/kit/shown_blink.h"
+#include "platform/kit/timeline/frame_pacer.h"
+#include "platform/kit/timeline/key_overflow.h"
+#include "platform/kit/timeline/real_time_host.h"
+#include "platform/kit/timeline/shown_blink.h"
 
 class WebHost : public RealTimeHost {
  public:

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/kit/tick_clock.h"
+#include "platform/kit/timeline/tick_clock.h"
 #include "platform/web/browser.h"
 
 namespace {

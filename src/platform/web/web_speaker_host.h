@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/synth_speaker.h"
+#include "platform/kit/sound/synth_speaker.h"
 #include "platform/web/web_host.h"
 
 class WebSpeakerHost : public SpeakerHost {

@@ -1,0 +1,27 @@
+// The arguments every program shares.
+#include "platform/kit/program/command_line.h"
+
+#include "quorva_version.h"
+
+InfoRequest infoRequest(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") return InfoRequest::Help;
+    if (arg == "--version") return InfoRequest::Version;
+  }
+  return InfoRequest::None;
+}
+
+std::optional<int> answerInfoRequest(const std::vector<std::string>& args, std::string_view program,
+                                     std::string_view usage, std::ostream& out) {
+  switch (infoRequest(args)) {
+    case InfoRequest::Help:
+      out << usage << '\n';
+      return 0;
+    case InfoRequest::Version:
+      out << program << ' ' << kQuorvaVersion << '\n';
+      return 0;
+    case InfoRequest::None:
+      break;
+  }
+  return std::nullopt;
+}

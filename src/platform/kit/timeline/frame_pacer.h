@@ -1,0 +1,63 @@
+// The one timeline of presentation that every host applies, the window in real time and the
+// script host in virtual time: how long each frame of the turning wheel stays up, how long the
+// brief states of flickering text are shown, and when a changed picture may be shown. Times are
+// ticks of the speaker's clock, so that pictures and tones share one timeline.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "platform/host/host_contract.h"
+#include "platform/kit/timeline/present_timing.h"
+
+namespace pacing {
+// One presented frame, about 17 ms: a changed picture is shown at most about 58 times a second,
+// and a state of flickering text stays up this long.
+inline constexpr std::int64_t kFrameTicks = 10;
+// Each frame of the turning wheel stays up five frames, about 86 ms: a spin of 5 to 29 turns (two
+// frames a turn) then lasts about 0.8 to 5 seconds.
+inline constexpr std::int64_t kWheelFrameTicks = 5 * kFrameTicks;
+}  // namespace pacing
+
+// What the pacing needs of its host.
+class PresentationHost {
+ public:
+  virtual ~PresentationHost() = default;
+  // The host's clock, in ticks.
+  virtual std::int64_t timelineTicks() = 0;
+  // Lets time pass until `tick`: a real host sleeps taking events meanwhile, a virtual one moves
+  // its clock on.
+  virtual void waitUntilTimelineTick(std::int64_t tick) = 0;
+  // Whether the screen shows something not yet presented.
+  virtual bool framePending() = 0;
+  // Shows the screen now.
+  virtual void present() = 0;
+};
+
+// Watches the host's screen from construction on and applies the timeline to it.
+class FramePacer : public ScreenObserver {
+ public:
+  FramePacer(ScreenServices& screen, PresentationHost& host);
+
+  // Presents a pending picture when its frame is due; hosts call it whenever they take events
+  // and after time has passed.
+  void presentIfDue();
+  // The tick from which the next frame may be presented.
+  std::int64_t nextFrameTick() const { return last_present_tick_ + pacing::kFrameTicks; }
+
+  // ScreenObserver.
+  void beforeOverwritingUnpresentedText() override;
+  void beforePicturePut(int x, int y) override;
+
+ private:
+  static constexpr std::int64_t kLongAgo = std::numeric_limits<std::int64_t>::min() / 2;
+
+  void presentNow();
+
+  PresentationHost& host_;
+  std::int64_t last_present_tick_ = kLongAgo;
+  std::int64_t last_animation_frame_tick_ = kLongAgo;
+  std::optional<present_timing::PicturePlace> last_put_;
+  ScreenObserverRegistration registration_;
+};

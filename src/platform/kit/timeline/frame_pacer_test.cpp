@@ -1,0 +1,94 @@
+// The presentation timeline on a virtual clock: wheel frames at their pace, flicker states for a
+// frame, presents at most once a frame.
+#include "platform/kit/timeline/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+class VirtualPresentation : public PresentationHost {
+ public:
+  std::int64_t timelineTicks() override { return now_ticks; }
+  void waitUntilTimelineTick(std::int64_t tick) override {
+    if (tick > now_ticks) now_ticks = tick;
+  }
+  bool framePending() override { return screen.changedSincePresented(); }
+  void present() override {
+    screen.markPresented();
+    presented_at.push_back(now_ticks);
+  }
+
+  std::int64_t now_ticks = 1000;
+  std::vector<std::int64_t> presented_at;
+  ScreenServices screen;
+};
+
+// A one-pixel picture record, put where a frame of the wheel would go.
+const std::vector<std::uint8_t> kDot = {2, 0, 1, 0, 0xC0};
+
+TEST(FramePacer, WheelFramesStayUpTheirPaceFromTheFirstFrame) {
+  for (const int turns : {1, 5, 29}) {
+    SCOPED_TRACE(turns);
+    VirtualPresentation host;
+    FramePacer pacer(host.screen, host);
+    host.screen.putPicture(22, 3, kDot, PutMode::Copy);  // the wheel at rest, from the table
+    const std::int64_t start = host.now_ticks;
+    for (int frame = 0; frame < 2 * turns; ++frame)
+      host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+    EXPECT_EQ(host.now_ticks - start, (2 * turns - 1) * pacing::kWheelFrameTicks);
+    ASSERT_EQ(host.presented_at.size(), static_cast<std::size_t>(2 * turns));
+    for (std::size_t i = 1; i < host.presented_at.size(); ++i)
+      EXPECT_EQ(host.presented_at[i] - host.presented_at[i - 1], pacing::kWheelFrameTicks);
+  }
+}
+
+TEST(FramePacer, PicturesAtNewPlacesAreNotPaced) {
+  VirtualPresentation host;
+  FramePacer pacer(host.screen, host);
+  const int places[][2] = {{22, 3}, {142, 4}, {22, 3}, {0, 0}};
+  for (const auto& place : places) host.screen.putPicture(place[0], place[1], kDot, PutMode::Copy);
+  EXPECT_EQ(host.now_ticks, 1000);
+  EXPECT_TRUE(host.presented_at.empty());
+}
+
+TEST(FramePacer, EachStateOfFlickeringTextIsShownForAFrame) {
+  VirtualPresentation host;
+  FramePacer pacer(host.screen, host);
+  host.screen.setGraphicsMode();
+  pacer.presentIfDue();  // shows the cleared screen at once: nothing shown before
+  ASSERT_EQ(host.presented_at, std::vector<std::int64_t>{1000});
+  for (int state = 0; state < 4; ++state) {
+    host.screen.setTextPosition(19, 3);
+    host.screen.printText(state % 2 == 0 ? "Too Much" : "        ", false);
+  }
+  // The first state waits for the frame after the first present, each later one a frame more.
+  const std::vector<std::int64_t> want = {1000, 1010, 1020, 1030};
+  EXPECT_EQ(host.presented_at, want);
+  EXPECT_EQ(host.now_ticks, 1030);
+}
+
+TEST(FramePacer, PresentsAChangedPictureAtMostOnceAFrame) {
+  VirtualPresentation host;
+  FramePacer pacer(host.screen, host);
+  host.screen.setGraphicsMode();
+  const struct {
+    std::int64_t at_tick;
+    bool change;
+    bool presents;
+  } steps[] = {{1000, true, true},  {1005, true, false},  {1009, false, false},
+               {1010, false, true}, {1015, false, false}, {1030, false, false},
+               {1031, true, true}};
+  std::size_t presents = 0;
+  for (const auto& step : steps) {
+    host.now_ticks = step.at_tick;
+    if (step.change) host.screen.fillBox(0, 0, 3, 3, static_cast<int>(step.at_tick % 4));
+    pacer.presentIfDue();
+    presents += step.presents;
+    EXPECT_EQ(host.presented_at.size(), presents) << "at tick " << step.at_tick;
+  }
+}
+
+}  // namespace
