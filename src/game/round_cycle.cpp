@@ -2,11 +2,9 @@
 #include "game/game.h"
 #include "game/game_tunes.h"
 #include "game/text_lines.h"
+#include "table/table_layout.h"
 
 namespace {
-
-constexpr int kWideAreaColumn = 3;
-constexpr int kWideAreaWidth = 35;
 
 // floor(scale * r) + offset, the shape of every turn count and draw of the game.
 int drawTurns(Game& game, double scale, double offset_inside, int offset_outside) {
@@ -17,7 +15,8 @@ int drawTurns(Game& game, double scale, double offset_inside, int offset_outside
 }  // namespace
 
 void clearWideArea(Game& game, int first_row, int last_row) {
-  blankRows(game.screen, first_row, last_row, kWideAreaColumn, kWideAreaWidth);
+  blankRows(game.screen, first_row, last_row, table_layout::kWideAreaColumn,
+            table_layout::kWideAreaWidth);
 }
 
 void playSpinTune(Game& game) {

@@ -251,8 +251,16 @@ const TextCell& ScreenServices::textCell(int row, int column) const {
   return text_cells_[static_cast<std::size_t>((r - 1) * kTextColumns + (c - 1))];
 }
 
+void ScreenServices::setLineCursor(std::optional<CellPosition> position) {
+  if (position == line_cursor_) return;
+  line_cursor_ = position;
+  line_cursor_moved_ = true;
+  changed_ = true;
+}
+
 void ScreenServices::markPresented() {
   changed_ = false;
+  line_cursor_moved_ = false;
   unpresented_cells_.fill(false);
 }
 

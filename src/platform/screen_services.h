@@ -87,10 +87,13 @@ class ScreenServices {
   // Where the line entry's block cursor stands, if a line is being entered (drawn by hosts only,
   // never part of the frame).
   std::optional<CellPosition> lineCursor() const { return line_cursor_; }
-  void setLineCursor(std::optional<CellPosition> position) { line_cursor_ = position; }
+  // Moving, showing or hiding the cursor changes what a host shows, as drawing does.
+  void setLineCursor(std::optional<CellPosition> position);
 
   // Presentation bookkeeping for hosts; an observer is set through ScreenObserverRegistration.
   bool changedSincePresented() const { return changed_; }
+  // Whether the line cursor moved (or came or went) since the last presentation.
+  bool lineCursorMovedSincePresented() const { return line_cursor_moved_; }
   void markPresented();
 
  private:
@@ -119,4 +122,5 @@ class ScreenServices {
   std::optional<CellPosition> line_cursor_;
   ScreenObserver* observer_ = nullptr;
   bool changed_ = true;
+  bool line_cursor_moved_ = false;
 };

@@ -49,6 +49,7 @@ class FakeSystemHost : public SystemHost {
   }
   std::int64_t centisecondsSinceMidnight() override { return clock_centiseconds; }
   void pause(int counts) override { paused.push_back(counts); }
+  void reportFailure(const std::string&) override {}
 
   std::deque<Key> typed;
   std::deque<Key> arriving_during_wait;

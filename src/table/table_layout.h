@@ -61,6 +61,14 @@ inline constexpr int kMessageBoxColumn = 3;
 inline constexpr int kMessageBoxWidth = 15;
 inline constexpr int kMessageBoxLastColumn = kMessageBoxColumn + kMessageBoxWidth - 1;
 
+// The wide text area of the opening screens, below the wheel: rows 14 to 23, columns 3 to 37,
+// blanked 35 characters at a time.
+inline constexpr int kWideAreaFirstRow = 14;
+inline constexpr int kWideAreaLastRow = 23;
+inline constexpr int kWideAreaColumn = 3;
+inline constexpr int kWideAreaWidth = 35;
+inline constexpr int kWideAreaLastColumn = kWideAreaColumn + kWideAreaWidth - 1;
+
 // Marker discs: circles of radius 1 to N.
 inline constexpr int kMarkerCircles = 5;
 inline constexpr int kFleckCircles = 3;

@@ -53,6 +53,7 @@ class RecordingSystemHost : public SystemHost {
     screens_at_pauses.push_back(readTextGrid(screen_));
     clock_.now_ticks += pauseTicks(counts);
   }
+  void reportFailure(const std::string&) override {}
 
   std::vector<std::string> screens_at_keys;
   std::vector<int> pauses;

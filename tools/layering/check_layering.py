@@ -5,7 +5,8 @@
   standard library without threads, clocks, console or file streams.
 - The facades (src/platform/*) and the host contract (src/platform/host/): each other and the
   standard library only.
-- The host kit (src/platform/kit/): the facades, the contract and the kit itself, no host; its
+- The host kit (src/platform/kit/): the facades, the contract, the game as a whole (game.h, to
+  put it together) and the kit itself, no host; its
   portable part (every folder but the system ones, posix/ and windows/) no system header either,
   so that every build takes it as it is.
 - The hosts (src/platform/{sdl,terminal,web,headless}): no other host, except the declared uses
@@ -73,8 +74,9 @@ HOST_USES = {"platform/sdl/main.cpp": {"platform/terminal/terminal_game.h"}}
 # The kit's folders for one kind of system; every other kit folder is portable.
 SYSTEM_KIT_FOLDERS = ("posix", "windows")
 FACADE_OR_CONTRACT = re.compile(r"^platform/(host/)?[A-Za-z0-9_]+\.h$")
+# The kit may name the game as a whole, to put it together on a host.
 KIT_ALLOWED_QUOTED = re.compile(
-    r"^platform/[A-Za-z0-9_]+\.h$|^platform/(host|kit)/[A-Za-z0-9_/]+\.h$|^quorva_version\.h$|^support/[A-Za-z0-9_/]+\.h$")
+    r"^game/game\.h$|^platform/[A-Za-z0-9_]+\.h$|^platform/(host|kit)/[A-Za-z0-9_/]+\.h$|^quorva_version\.h$|^support/[A-Za-z0-9_/]+\.h$")
 SYSTEM_HEADERS = re.compile(
     r"^(unistd|signal|pthread|fcntl|dlfcn|termios|poll|windows)\.h$|^sys/")
 

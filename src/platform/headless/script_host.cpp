@@ -19,12 +19,12 @@ void ScriptPresentation::waitUntilTimelineTick(std::int64_t tick) {
 }
 
 bool ScriptPresentation::framePending() {
-  return screen_.changedSincePresented() || screen_.lineCursor() != shown_line_cursor_;
+  return screen_.changedSincePresented();
 }
 
-void ScriptPresentation::present() {
+bool ScriptPresentation::present() {
   screen_.markPresented();
-  shown_line_cursor_ = screen_.lineCursor();
+  return true;
 }
 
 ScriptSystemHost::ScriptSystemHost(VirtualClock& clock, ScreenServices& screen,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/headless/event_log.h"
 #include "platform/headless/snapshot_writer.h"
@@ -28,11 +29,10 @@ class ScriptPresentation : private PresentationHost {
   std::int64_t timelineTicks() override { return clock_.now_ticks; }
   void waitUntilTimelineTick(std::int64_t tick) override;
   bool framePending() override;
-  void present() override;
+  bool present() override;
 
   VirtualClock& clock_;
   ScreenServices& screen_;
-  std::optional<CellPosition> shown_line_cursor_;
   FramePacer pacer_;
 };
 
@@ -51,6 +51,9 @@ class ScriptSystemHost : public SystemHost {
   void keyTaken(const Key& key) override;
   std::int64_t centisecondsSinceMidnight() override;
   void pause(int counts) override;
+  // Kept for the caller, who says it on the error output.
+  void reportFailure(const std::string& message) override { failure_ = message; }
+  const std::string& failure() const { return failure_; }
 
  private:
   VirtualClock& clock_;
@@ -59,6 +62,7 @@ class ScriptSystemHost : public SystemHost {
   EventLog& events_;
   SnapshotWriter& snapshots_;
   KeyRefill refill_;
+  std::string failure_;
 };
 
 // The virtual speaker, with every entry it is handed entered in the event log.

@@ -31,10 +31,8 @@ ScriptSession::ScriptSession(const ScriptRecording& recording)
       snapshots_(recording.screens_dir),
       presentation_(clock_, screen_),
       speaker_host_(clock_, presentation_, events_, recording.sound),
-      music_(speaker_host_),
       system_host_(clock_, screen_, presentation_, events_, snapshots_),
-      system_(system_host_, screen_, music_),
-      game_(screen_, system_, music_) {}
+      assembled_(screen_, system_host_, speaker_host_) {}
 
 int ScriptSession::run(std::string& error_out) {
   return run(error_out, [](Game& game) { runGame(game); });
@@ -44,17 +42,13 @@ int ScriptSession::run(std::string& error_out, const std::function<void(Game&)>&
   int status = 0;
   error_out.clear();
   try {
-    body(game_);
-  } catch (const ProgramExit& exit) {
-    status = exit.status;
+    status = assembled_.run(body);
+    if (status == kFailureStatus) error_out = system_host_.failure();
   } catch (const ScriptEnded&) {
     status = kExitScriptEnded;
     error_out = "script ended";
-  } catch (const FatalError& error) {
-    status = kExitFatal;
-    error_out = error.what();
   }
-  music_.stop();
+  assembled_.music().stop();
   snapshots_.write(screen_);
   events_.add(clock_.now_ticks, "exit " + std::to_string(status));
   return status;

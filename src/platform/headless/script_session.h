@@ -5,18 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "platform/headless/event_log.h"
 #include "platform/headless/script_host.h"
 #include "platform/headless/script_options.h"
 #include "platform/headless/snapshot_writer.h"
+#include "platform/kit/program/game_assembly.h"
 #include "platform/kit/timeline/virtual_clock.h"
-#include "platform/music_player.h"
 #include "platform/screen_services.h"
-#include "platform/system_services.h"
 
 // Exit statuses of roulette-script.
-inline constexpr int kExitFatal = 1;
+inline constexpr int kExitFatal = kFailureStatus;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitScriptEnded = 3;
 
@@ -33,9 +31,9 @@ class ScriptSession {
   explicit ScriptSession(const ScriptRecording& recording = {});
 
   ScreenServices& screen() { return screen_; }
-  SystemServices& system() { return system_; }
+  SystemServices& system() { return assembled_.system(); }
   ScriptSystemHost& systemHost() { return system_host_; }
-  Game& game() { return game_; }
+  Game& game() { return assembled_.game(); }
   const EventLog& events() const { return events_; }
   const VirtualClock& clock() const { return clock_; }
   const std::vector<ScheduledTone>& soundTimeline() const {
@@ -55,10 +53,8 @@ class ScriptSession {
   ScreenServices screen_;
   ScriptPresentation presentation_;
   ScriptSpeakerHost speaker_host_;
-  MusicPlayer music_;
   ScriptSystemHost system_host_;
-  SystemServices system_;
-  Game game_;
+  AssembledGame assembled_;
 };
 
 // roulette-script's whole run: the options are already parsed; returns the exit status.

@@ -36,6 +36,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/key.h"
 #include "platform/key_buffer.h"
@@ -59,6 +60,9 @@ class SystemHost {
   virtual std::int64_t centisecondsSinceMidnight() = 0;
   // Lets `counts` counts of pause pass (pumping events meanwhile).
   virtual void pause(int counts) = 0;
+  // The game failed (a picture file missing or broken): tells the player why, now or once the
+  // host has given back what it holds (a terminal restored, the sound device closed).
+  virtual void reportFailure(const std::string& message) = 0;
 };
 
 // What a host adds for MusicPlayer: the speaker's clock and its sound output.

@@ -4,17 +4,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "platform/host/host_contract.h"
 #include "platform/kit/posix/stop_signals.h"
 #include "platform/kit/program/command_line.h"
-#include "platform/process_exit.h"
+#include "platform/kit/program/game_assembly.h"
+#include "platform/kit/sound/sound_switch.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/roulette_options.h"
 #include "platform/sdl/sdl_audio.h"
@@ -23,16 +22,6 @@
 #include "platform/terminal/terminal_game.h"
 
 namespace {
-
-// Keys waiting for the game; later ones queue in the window host, so none is ever dropped.
-constexpr std::size_t kTypeAheadKeys = 64;
-// The status of a run ended by a stop signal while the error box is up.
-constexpr int kFailureStatus = 1;
-
-void reportFatal(const std::string& message, SDL_Window* window) {
-  std::cerr << "roulette: " << message << '\n';
-  showErrorBox(message, window);
-}
 
 // A stop signal ends the game as closing the window does: the window host takes the quit event
 // at its next look for events (at most half a second away) and the game unwinds, closing the
@@ -62,7 +51,7 @@ bool environmentNames(const char* variable) {
 int playInTerminal() {
   const sigset_t stop = StopSignalWatcher::stopSignals();
   pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
-  return runTerminalGame([](auto sleep) { return openSdlSpeaker(std::move(sleep)); });
+  return runTerminalGame(openSdlSpeaker);
 }
 
 // The window's game; nothing when there is no display and the terminal may be played instead.
@@ -79,20 +68,16 @@ std::optional<int> playInWindow(bool terminal_instead) {
               << ". The game needs a graphical display.\n";
     return 1;
   }
-  try {
+  int status = 0;
+  {
     SdlSpeakerHost speaker(*host);
-    MusicPlayer music(speaker);
-    SystemServices system(*host, screen, music, kTypeAheadKeys);
-    Game game(screen, system, music);
-    runGame(game);
-  } catch (const ProgramExit& exit) {
-    return exit.status;
-  } catch (const std::exception& e) {
-    // A platform failure (FatalError: a picture file missing or broken) or any other failure:
-    // the player sees why in a message box, a terminal on the error output.
-    reportFatal(e.what(), host->window());
-    return 1;
+    const SoundSwitchRegistration sound_key(*host, speaker);
+    status = playGame(screen, *host, speaker,
+                      {.type_ahead_keys = RealTimeHost::kTypeAheadKeys, .rigged_numbers = {}});
   }
+  // With the sound closed, so that a stop signal may take the box down and end the game.
+  host->showFailure();
+  return status;
 }
 
 }  // namespace

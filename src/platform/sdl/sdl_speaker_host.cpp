@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/kit/posix/quiet_stderr.h"
-#include "platform/kit/timeline/tick_clock.h"
 #include "platform/tone.h"
 
 namespace {
@@ -46,10 +45,8 @@ void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
 
 }  // namespace
 
-SdlSpeakerHost::SdlSpeakerHost(SpeakerCompanion& host)
-    : host_(host),
-      synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)),
-      sound_key_(host, *this) {
+SdlSpeakerHost::SdlSpeakerHost(HostSleep& host)
+    : host_(host), synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)) {
   if (const std::optional<std::string> problem = openDevice()) {
     std::cerr << "roulette: no sound device (" << *problem << "); playing without sound\n";
     startSilentTimer();
@@ -122,8 +119,7 @@ std::int64_t SdlSpeakerHost::nowTicks() {
 }
 
 void SdlSpeakerHost::waitUntilTick(std::int64_t tick) {
-  for (std::int64_t now = nowTicks(); now < tick; now = nowTicks())
-    host_.sleepUntil(std::chrono::steady_clock::now() + ticksDuration(tick - now));
+  sleepUntilSpeakerTick(host_, *this, tick);
 }
 
 void SdlSpeakerHost::sound(const ScheduledTone& tone) {
@@ -138,36 +134,6 @@ void SdlSpeakerHost::setSoundOff(bool off) {
   synth_->setMuted(off);
 }
 
-namespace {
-
-// A host with no sound switch of its own, that only lends its sleep.
-class SleepOnlyCompanion : public SpeakerCompanion {
- public:
-  explicit SleepOnlyCompanion(SpeakerSleep sleep) : sleep_(std::move(sleep)) {}
-  void sleepUntil(std::chrono::steady_clock::time_point deadline) override { sleep_(deadline); }
-  void plugIn(SoundSwitch*) override {}
-
- private:
-  SpeakerSleep sleep_;
-};
-
-// The speaker with the companion it needs, gone together.
-class AudioOnlySpeaker : public SpeakerHost {
- public:
-  explicit AudioOnlySpeaker(SpeakerSleep sleep)
-      : companion_(std::move(sleep)), speaker_(companion_) {}
-  std::int64_t nowTicks() override { return speaker_.nowTicks(); }
-  void waitUntilTick(std::int64_t tick) override { speaker_.waitUntilTick(tick); }
-  void sound(const ScheduledTone& tone) override { speaker_.sound(tone); }
-  void silence() override { speaker_.silence(); }
-
- private:
-  SleepOnlyCompanion companion_;
-  SdlSpeakerHost speaker_;  // after its companion: it goes first
-};
-
-}  // namespace
-
-std::unique_ptr<SpeakerHost> openSdlSpeaker(SpeakerSleep sleep) {
-  return std::make_unique<AudioOnlySpeaker>(std::move(sleep));
+std::unique_ptr<SpeakerHost> openSdlSpeaker(HostSleep& host) {
+  return std::make_unique<SdlSpeakerHost>(host);
 }

@@ -12,6 +12,7 @@
 #include "platform/host/host_contract.h"
 #include "platform/kit/sound/sound_switch.h"
 #include "platform/kit/sound/synth_speaker.h"
+#include "platform/kit/timeline/host_sleep.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -24,19 +25,10 @@ inline constexpr Uint16 kBufferFrames = 512;
 inline constexpr std::chrono::milliseconds kSilentStepMs{10};
 }  // namespace audio_settings
 
-// What the speaker needs of the host it plays beside: its sleep, and the key that switches the
-// sound off and on (the socket the speaker plugs itself into).
-class SpeakerCompanion : public SoundSwitchSocket {
- public:
-  // Lets time pass, taking the host's events meanwhile.
-  virtual void sleepUntil(std::chrono::steady_clock::time_point deadline) = 0;
-};
-
 class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
  public:
-  // `host` does the waiting, so that events keep coming in while the game waits for the music,
-  // and switches the sound off and on.
-  explicit SdlSpeakerHost(SpeakerCompanion& host);
+  // `host` does the waiting, so that events keep coming in while the game waits for the music.
+  explicit SdlSpeakerHost(HostSleep& host);
   // The audio thread is woken for good, then the members end in reverse order: the silent timer
   // stops, then the device closes, then the synthesiser goes.
   ~SdlSpeakerHost() override;
@@ -54,11 +46,9 @@ class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
   std::optional<std::string> openDevice();
   void startSilentTimer();
 
-  SpeakerCompanion& host_;
+  HostSleep& host_;
   std::optional<SdlSubsystem> audio_;
   std::unique_ptr<SynthSpeaker> synth_;
   SdlAudioDevice device_;  // after the synthesiser: closed first, so no callback outlives it
   std::jthread silent_timer_;
-  // Last: the host's key lets go of this speaker before anything of it goes.
-  SoundSwitchRegistration sound_key_;
 };

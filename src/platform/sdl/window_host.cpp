@@ -1,21 +1,14 @@
 // Events, presentation and waiting of the window host.
 #include "platform/sdl/window_host.h"
 
-#include <algorithm>
+#include <iostream>
 #include <string_view>
 
 #include "platform/process_exit.h"
+#include "platform/sdl/error_box.h"
 #include "platform/sdl/key_mapping.h"
 
 namespace {
-
-// SDL waits in whole milliseconds: round up so that a wait never ends before its deadline.
-int timeoutMs(WindowHost::Clock::duration timeout) {
-  using std::chrono::milliseconds;
-  const auto ms = std::chrono::ceil<milliseconds>(std::max(timeout, WindowHost::Clock::duration{}));
-  return static_cast<int>(
-      std::min<milliseconds::rep>(ms.count(), present_timing::kIdleWaitMs.count()));
-}
 
 // The X keyboard also types the letter of Alt+M as text, queued right behind the key press: the
 // host's own keys must not reach the game as letters.
@@ -32,17 +25,27 @@ void dropTextOfKey(SDL_Keycode keycode) {
 
 }  // namespace
 
-WindowHost::WindowHost(ScreenServices& screen) : screen_(screen), pacer_(screen, *this) {}
+WindowHost::WindowHost(ScreenServices& screen) : RealTimeHost(screen), screen_(screen) {}
 
 bool WindowHost::framePending() {
-  return redraw_needed_ || screen_.changedSincePresented() ||
-         blink_.frameDue(screen_, Clock::now());
+  return redraw_needed_ || screen_.changedSincePresented() || blink().frameDue(Clock::now());
 }
 
-void WindowHost::present() {
-  presenter_.present(screen_, blink_.presentPhase(screen_, Clock::now()));
+bool WindowHost::present() {
+  presenter_.present(screen_, blink().presentPhase(screen_, Clock::now()));
   screen_.markPresented();
   redraw_needed_ = false;
+  return true;
+}
+
+// The player sees why in a message box, a terminal on the error output.
+void WindowHost::reportFailure(const std::string& message) {
+  std::cerr << "roulette: " << message << '\n';
+  failure_ = message;
+}
+
+void WindowHost::showFailure() const {
+  if (failure_) showErrorBox(*failure_, window());
 }
 
 void WindowHost::plugIn(SoundSwitch* speaker) {
@@ -70,11 +73,11 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         }
         if (meaning.command == HostCommand::ToggleSound) toggleSound();
       }
-      if (meaning.key) overflow_.add(*meaning.key);
+      if (meaning.key) keyInbox().add(*meaning.key);
       break;
     }
     case SDL_TEXTINPUT:
-      for (const Key& key : keysOfText(event.text.text)) overflow_.add(key);
+      for (const Key& key : keysOfText(event.text.text)) keyInbox().add(key);
       break;
     case SDL_WINDOWEVENT:
       // Whatever happened to the window (exposed, resized, restored), draw it afresh.
@@ -85,42 +88,13 @@ void WindowHost::handleEvent(const SDL_Event& event) {
   }
 }
 
-void WindowHost::pump() {
+void WindowHost::takeEvents(std::chrono::milliseconds timeout, EventWait wait) {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) handleEvent(event);
-  pacer_.presentIfDue();
-}
-
-void WindowHost::waitForEvent(Clock::duration timeout) {
+  if (wait == EventWait::None) {
+    while (SDL_PollEvent(&event) != 0) handleEvent(event);
+    return;
+  }
   // The event the wait returns is handled here: on some X11 versions the next poll after an
   // interrupted wait wrongly reports an empty queue, which would hold that key back.
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeoutMs(timeout)) != 0) handleEvent(event);
-}
-
-void WindowHost::sleepUntil(Clock::time_point deadline) {
-  for (;;) {
-    pump();
-    const Clock::time_point now = Clock::now();
-    if (now >= deadline) return;
-    Clock::duration timeout = deadline - now;
-    if (framePending())
-      timeout = std::min(timeout, ticks_.timeOfTick(pacer_.nextFrameTick()) - now);
-    waitForEvent(timeout);
-  }
-}
-
-void WindowHost::pumpEvents(KeyBuffer& keys) {
-  pump();
-  overflow_.feed(keys);
-}
-
-// The window's one wait point while the game polls for a key: until an event comes, the pending
-// frame may be shown or the blink changes, whichever is first.
-void WindowHost::waitForEvents(KeyBuffer&) {
-  const Clock::time_point now = Clock::now();
-  const present_timing::WaitSituation situation{framePending(),
-                                                ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
-                                                blink_.matters(), blink_.untilChange(now)};
-  waitForEvent(present_timing::waitTimeout(situation));
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count())) != 0) handleEvent(event);
 }

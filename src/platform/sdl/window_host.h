@@ -2,58 +2,45 @@
 // the shared timeline, and every wait of the game sleeps here while events keep coming in.
 #pragma once
 
-#include <chrono>
-#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/host/host_contract.h"
 #include "platform/kit/sound/sound_switch.h"
-#include "platform/kit/timeline/frame_pacer.h"
-#include "platform/kit/timeline/key_overflow.h"
-#include "platform/kit/timeline/present_timing.h"
 #include "platform/kit/timeline/real_time_host.h"
-#include "platform/kit/timeline/shown_blink.h"
-#include "platform/sdl/sdl_speaker_host.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_presenter.h"
 
-class WindowHost : public RealTimeHost, public SpeakerCompanion {
+class WindowHost : public RealTimeHost, public SoundSwitchSocket {
  public:
   // Opens the window showing `screen` and watches it from now on; throws NoDisplay when there is
-  // no display.
+  // no display. Closing the window throws ProgramExit{0} from every call that takes events.
   explicit WindowHost(ScreenServices& screen);
-
-  // Sleeps until `deadline`, taking events and presenting meanwhile. Closing the window throws
-  // ProgramExit{0} from here, as from every other call that takes events.
-  void sleepUntil(Clock::time_point deadline) override;
 
   SDL_Window* window() const { return presenter_.window(); }
   // The speaker whose sound Alt+M switches off and on (none: the key only changes the title).
   // The switch's state carries over to a speaker plugged in later.
   void plugIn(SoundSwitch* speaker) override;
 
-  // SystemHost.
-  void pumpEvents(KeyBuffer& keys) override;
-  void waitForEvents(KeyBuffer& keys) override;
-  void keyTaken(const Key&) override {}
+  // SystemHost: the failure goes to the error output at once, and into the error box once the
+  // sound is closed (showFailure).
+  void reportFailure(const std::string& message) override;
+  // Shows the failure reported, if any, in a message box over the window, until dismissed.
+  void showFailure() const;
 
  private:
-  // PresentationHost.
+  // RealTimeHost.
+  void takeEvents(std::chrono::milliseconds timeout, EventWait wait) override;
   bool framePending() override;
-  void present() override;
+  bool present() override;
 
   void handleEvent(const SDL_Event& event);
   void toggleSound();
-  // Takes every waiting event and presents a frame when one is due; keys wait in the overflow
-  // until the game next looks for one.
-  void pump();
-  // Blocks for at most `timeout` or until an event comes, handling the event it returns.
-  void waitForEvent(Clock::duration timeout);
 
   ScreenServices& screen_;
   WindowPresenter presenter_;
-  KeyOverflow overflow_;
-  ShownBlink blink_;
   bool redraw_needed_ = true;  // the window was exposed, resized or switched to full screen
   bool sound_off_ = false;
   SoundSwitch* sound_switch_ = nullptr;
-  FramePacer pacer_;  // last: it watches the screen once the window is there
+  std::optional<std::string> failure_;
 };

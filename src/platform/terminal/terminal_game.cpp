@@ -8,18 +8,12 @@
 #include <exception>
 #include <iostream>
 
-#include "game/game.h"
-#include "platform/music_player.h"
+#include "platform/kit/program/game_assembly.h"
 #include "platform/process_exit.h"
-#include "platform/system_services.h"
 #include "platform/terminal/terminal_fitness.h"
 #include "platform/terminal/terminal_host.h"
 
 namespace {
-
-// Keys waiting for the game; later ones queue in the host, so none is ever dropped.
-constexpr std::size_t kTypeAheadKeys = 64;
-constexpr int kFailureStatus = 1;
 
 ColorDepth colorDepth() {
   const char* colorterm = std::getenv("COLORTERM");
@@ -28,7 +22,7 @@ ColorDepth colorDepth() {
 
 }  // namespace
 
-int runTerminalGame(const TerminalSpeakerOpener& open_speaker) {
+int runTerminalGame(TerminalSpeakerOpener open_speaker) {
   if (const auto why = terminalUnfitness(currentTerminalFacts())) {
     std::cerr << "roulette: cannot play in the terminal: " << *why << "\n";
     return kFailureStatus;
@@ -40,22 +34,19 @@ int runTerminalGame(const TerminalSpeakerOpener& open_speaker) {
     TerminalSession session(STDIN_FILENO, STDOUT_FILENO);
     SignalWatch signals;
     TerminalHost host(screen, session, signals, colorDepth());
-    try {
-      const std::unique_ptr<SpeakerHost> speaker =
-          open_speaker([&host](auto deadline) { host.sleepUntil(deadline); });
-      MusicPlayer music(*speaker);
-      SystemServices system(host, screen, music, kTypeAheadKeys);
-      Game game(screen, system, music);
-      runGame(game);
-    } catch (const ProgramExit& exit) {
-      status = exit.status;
-    }
+    const std::unique_ptr<SpeakerHost> speaker = open_speaker(host);
+    status = playGame(screen, host, *speaker,
+                      {.type_ahead_keys = RealTimeHost::kTypeAheadKeys, .rigged_numbers = {}});
+    failure = host.failure();
+  } catch (const ProgramExit& exit) {
+    // The terminal ended before the game began (a signal while the speaker opened).
+    status = exit.status;
   } catch (const std::exception& e) {
-    // A platform failure (a picture file missing or broken) or any other failure: told once the
-    // terminal is back as it was.
+    // The terminal could not be set up, or the speaker failed to open.
     failure = e.what();
     status = kFailureStatus;
   }
+  // Told once the terminal is back as it was.
   if (failure) std::cerr << "roulette: " << *failure << "\n";
   return status;
 }

@@ -9,9 +9,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/kit/timeline/present_timing.h"
 #include "platform/process_exit.h"
-#include "platform/terminal/cursor_blink.h"
 
 namespace {
 
@@ -22,47 +20,31 @@ constexpr std::size_t kReadBytes = 4096;
 // player closing the window does.
 constexpr int kStoppedStatus = 0;
 
-// poll waits in whole milliseconds: round up so that a wait never ends before its deadline.
-int timeoutMs(TerminalHost::Clock::duration timeout) {
-  using std::chrono::milliseconds;
-  const auto ms =
-      std::chrono::ceil<milliseconds>(std::max(timeout, TerminalHost::Clock::duration{}));
-  return static_cast<int>(
-      std::min<milliseconds::rep>(ms.count(), present_timing::kIdleWaitMs.count()));
-}
-
 }  // namespace
 
 TerminalHost::TerminalHost(ScreenServices& screen, TerminalSession& session, SignalWatch& signals,
                            ColorDepth depth)
-    : screen_(screen),
+    : RealTimeHost(screen, kBlockCursorPhaseMs),
+      screen_(screen),
       session_(session),
       signals_(signals),
-      presenter_(depth),
-      pacer_(screen, *this) {
+      presenter_(depth) {
   presenter_.setTerminal(session_.size(), caps_);
 }
 
-bool TerminalHost::blockCursorShown(Clock::time_point now) const {
-  return cursor_blink::shown(now - blink_epoch_);
-}
-
 bool TerminalHost::framePending() {
-  return presenter_.pending(screen_, blockCursorShown(Clock::now()));
+  return presenter_.pending(screen_, blink().visibleAt(Clock::now()));
 }
 
-void TerminalHost::present() {
-  const Clock::time_point now = Clock::now();
-  // A cursor that moved starts its blink shown, so that it is seen at once while typing.
-  if (screen_.lineCursor() != shown_line_cursor_) blink_epoch_ = now;
-  shown_line_cursor_ = screen_.lineCursor();
-  session_.write(presenter_.present(screen_, blockCursorShown(now)));
+bool TerminalHost::present() {
+  session_.write(presenter_.present(screen_, blink().presentPhase(screen_, Clock::now())));
   screen_.markPresented();
+  return true;
 }
 
 void TerminalHost::handleInput(const TerminalInput& input) {
   if (const Key* key = std::get_if<Key>(&input)) {
-    overflow_.add(*key);
+    keyInbox().add(*key);
   } else if (const auto* attributes = std::get_if<DeviceAttributes>(&input)) {
     caps_.sixel = attributes->has(kSixelAttribute);
     presenter_.setTerminal(session_.size(), caps_);
@@ -117,52 +99,26 @@ void TerminalHost::takeTerminalBack() {
   presenter_.drawAfresh();
 }
 
-TerminalHost::Clock::duration TerminalHost::withinInputDeadline(Clock::duration timeout,
-                                                                Clock::time_point now) const {
-  if (const auto due = decoder_.deadline()) return std::min(timeout, *due - now);
-  return timeout;
+std::chrono::milliseconds TerminalHost::withinInputDeadline(std::chrono::milliseconds timeout,
+                                                            Clock::time_point now) const {
+  const auto due = decoder_.deadline();
+  if (!due) return timeout;
+  // Rounded up, so that the lone Esc is due when the wait ends.
+  const auto until_due = std::chrono::ceil<std::chrono::milliseconds>(*due - now);
+  return std::clamp(until_due, std::chrono::milliseconds::zero(), timeout);
 }
 
-void TerminalHost::takeEvents(Clock::duration timeout) {
+void TerminalHost::takeEvents(std::chrono::milliseconds timeout, EventWait wait) {
+  const Clock::time_point start = Clock::now();
+  if (wait == EventWait::None) timeout = std::chrono::milliseconds::zero();
   std::array<pollfd, 2> fds{pollfd{session_.inputFd(), POLLIN, 0},
                             pollfd{signals_.fd(), POLLIN, 0}};
-  const int ready = poll(fds.data(), fds.size(), timeoutMs(timeout));
+  const int ready =
+      poll(fds.data(), fds.size(), static_cast<int>(withinInputDeadline(timeout, start).count()));
   const Clock::time_point now = Clock::now();
   if (ready > 0) {
     if ((fds[1].revents & POLLIN) != 0) handleSignals();
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) readInput(now);
   }
   for (const TerminalInput& input : decoder_.expire(now)) handleInput(input);
-  pacer_.presentIfDue();
-}
-
-void TerminalHost::sleepUntil(Clock::time_point deadline) {
-  for (;;) {
-    takeEvents(Clock::duration::zero());
-    const Clock::time_point now = Clock::now();
-    if (now >= deadline) return;
-    Clock::duration timeout = deadline - now;
-    if (framePending())
-      timeout = std::min(timeout, ticks_.timeOfTick(pacer_.nextFrameTick()) - now);
-    takeEvents(withinInputDeadline(timeout, now));
-  }
-}
-
-void TerminalHost::pumpEvents(KeyBuffer& keys) {
-  takeEvents(Clock::duration::zero());
-  overflow_.feed(keys);
-}
-
-// The terminal's one wait point while the game polls for a key: until input or a signal comes,
-// the pending frame may be shown, a drawn cursor blinks, or a lone Esc is due, whichever is first.
-void TerminalHost::waitForEvents(KeyBuffer& keys) {
-  if (!overflow_.empty()) {
-    overflow_.feed(keys);
-    if (!keys.empty()) return;
-  }
-  const Clock::time_point now = Clock::now();
-  const present_timing::WaitSituation situation{
-      framePending(), ticks_.timeOfTick(pacer_.nextFrameTick()) - now,
-      presenter_.drawsBlockCursor(screen_), cursor_blink::untilChange(now - blink_epoch_)};
-  takeEvents(withinInputDeadline(present_timing::waitTimeout(situation), now));
 }

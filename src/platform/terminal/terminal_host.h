@@ -4,12 +4,10 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/timeline/frame_pacer.h"
-#include "platform/kit/timeline/key_overflow.h"
 #include "platform/kit/timeline/real_time_host.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/signal_watch.h"
@@ -18,43 +16,41 @@
 
 class TerminalHost : public RealTimeHost {
  public:
-  // Shows `screen` in the session's terminal and watches it from now on.
+  // The blink of the line entry's block where the terminal draws it into the picture. Slower than
+  // the window's: a terminal's own cursor blinks about this slowly, and every phase change is sent
+  // down the line, which while the game waits should stay below a kilobyte in five seconds.
+  static constexpr std::chrono::milliseconds kBlockCursorPhaseMs{500};
+
+  // Shows `screen` in the session's terminal and watches it from now on. An interrupt, terminate
+  // or hang-up signal, or the terminal going away, throws ProgramExit from every call that takes
+  // events.
   TerminalHost(ScreenServices& screen, TerminalSession& session, SignalWatch& signals,
                ColorDepth depth);
 
-  // Sleeps until `deadline`, taking input and presenting meanwhile. An interrupt, terminate or
-  // hang-up signal, or the terminal going away, throws ProgramExit from here.
-  void sleepUntil(Clock::time_point deadline) override;
-
-  // SystemHost.
-  void pumpEvents(KeyBuffer& keys) override;
-  void waitForEvents(KeyBuffer& keys) override;
-  void keyTaken(const Key&) override {}
+  // SystemHost: the failure is kept, to be told once the terminal is given back.
+  void reportFailure(const std::string& message) override { failure_ = message; }
+  const std::optional<std::string>& failure() const { return failure_; }
 
  private:
-  // PresentationHost.
+  // RealTimeHost.
+  void takeEvents(std::chrono::milliseconds timeout, EventWait wait) override;
   bool framePending() override;
-  void present() override;
+  bool present() override;
 
-  bool blockCursorShown(Clock::time_point now) const;
-  // Takes what has come (input, signals) waiting at most `timeout`, then presents if due.
-  void takeEvents(Clock::duration timeout);
   void readInput(Clock::time_point now);
   void handleInput(const TerminalInput& input);
   void handleSignals();
   // After a stop: the game's modes and screen again, drawn whole.
   void takeTerminalBack();
   // The latest the wait may last: the decoder's Esc deadline, when one runs.
-  Clock::duration withinInputDeadline(Clock::duration timeout, Clock::time_point now) const;
+  std::chrono::milliseconds withinInputDeadline(std::chrono::milliseconds timeout,
+                                                Clock::time_point now) const;
 
   ScreenServices& screen_;
   TerminalSession& session_;
   SignalWatch& signals_;
   TerminalPresenter presenter_;
   KeyDecoder decoder_;
-  KeyOverflow overflow_;
   TerminalCapabilities caps_{};
-  Clock::time_point blink_epoch_ = Clock::now();
-  std::optional<CellPosition> shown_line_cursor_;
-  FramePacer pacer_;  // last: it watches the screen once the rest is set up
+  std::optional<std::string> failure_;
 };

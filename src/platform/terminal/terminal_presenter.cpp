@@ -38,7 +38,6 @@ bool TerminalPresenter::drawsBlockCursor(const ScreenServices& screen) const {
 
 bool TerminalPresenter::pending(const ScreenServices& screen, bool block_cursor_shown) const {
   if (redraw_ || screen.changedSincePresented()) return true;
-  if (screen.lineCursor() != shown_line_cursor_) return true;
   return drawsBlockCursor(screen) && block_cursor_shown != shown_block_cursor_;
 }
 
@@ -82,7 +81,6 @@ std::string TerminalPresenter::present(const ScreenServices& screen, bool block_
     out += kHideCursor;
   }
   terminal_cursor_ = picture.cursor;
-  shown_line_cursor_ = screen.lineCursor();
   shown_block_cursor_ = block_cursor_shown;
   return out;
 }

@@ -25,8 +25,8 @@ class TerminalPresenter {
 
   // Whether the line entry's cursor is a block drawn into the picture (and so blinks by redraw).
   bool drawsBlockCursor(const ScreenServices& screen) const;
-  // Whether presenting would send anything: the screen or its line cursor changed, the blink
-  // phase of a drawn cursor changed, or the terminal must be drawn afresh.
+  // Whether presenting would send anything: the screen changed (its line cursor moving too), the
+  // blink phase of a drawn cursor changed, or the terminal must be drawn afresh.
   bool pending(const ScreenServices& screen, bool block_cursor_shown) const;
 
   // The bytes that bring the terminal up to date with the screen.
@@ -39,7 +39,6 @@ class TerminalPresenter {
   PictureLayout layout_{};
   bool redraw_ = true;  // the terminal is to be cleared and drawn whole
   std::optional<RgbImage> sixel_shown_;
-  std::optional<CellPosition> shown_line_cursor_;
   bool shown_block_cursor_ = false;
   // Where the terminal's own cursor was left shown, if it is.
   std::optional<CellPosition> terminal_cursor_;

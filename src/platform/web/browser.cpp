@@ -18,6 +18,7 @@ EM_JS(void, js_game_ended, (), { Module.page.gameEnded(); });
 EM_JS(void, js_fatal, (const char* message), { Module.page.fatal(UTF8ToString(message)); });
 EM_JS(int, js_audio_rate, (), { return Module.page.audioSampleRate(); });
 EM_JS(int, js_audio_running, (), { return Module.page.audioRunning() ? 1 : 0; });
+EM_JS(int, js_page_visible, (), { return document.visibilityState === "hidden" ? 0 : 1; });
 EM_JS(char*, js_page_query, (), {
   const text = location.search.substring(1);
   const size = lengthBytesUTF8(text) + 1;
@@ -59,6 +60,10 @@ int audioSampleRateHz() {
 
 bool audioRunning() {
   return js_audio_running() != 0;
+}
+
+bool pageVisible() {
+  return js_page_visible() != 0;
 }
 
 std::string pageQuery() {

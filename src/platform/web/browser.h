@@ -27,6 +27,9 @@ void showFatal(const std::string& message);
 int audioSampleRateHz();
 bool audioRunning();
 
+// Whether the page can be seen (not a tab in the background or a minimised window).
+bool pageVisible();
+
 // The page address's query, without the '?'.
 std::string pageQuery();
 

@@ -4,15 +4,15 @@
 #include <sstream>
 
 #include "platform/kit/picture/screen_render.h"
+#include "table/table_layout.h"
 
 namespace {
 
-// The text rows under the wheel, from the message box's first column to the widest text the
-// opening writes there (rows 14 to 23, columns 3 to 37).
-constexpr int kFirstRow = 14;
-constexpr int kLastRow = 23;
-constexpr int kFirstColumn = 3;
-constexpr int kLastColumn = 37;
+// The text rows under the wheel: the opening's wide text area, which holds the message box.
+constexpr int kFirstRow = table_layout::kWideAreaFirstRow;
+constexpr int kLastRow = table_layout::kWideAreaLastRow;
+constexpr int kFirstColumn = table_layout::kWideAreaColumn;
+constexpr int kLastColumn = table_layout::kWideAreaLastColumn;
 constexpr char kDrawing = '#';  // what the text grid reads for a cell that is no character
 
 // Trims a line and collapses its runs of blanks into one.

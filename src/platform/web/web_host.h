@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/timeline/frame_pacer.h"
-#include "platform/kit/timeline/key_overflow.h"
 #include "platform/kit/timeline/real_time_host.h"
-#include "platform/kit/timeline/shown_blink.h"
 
 class WebHost : public RealTimeHost {
  public:
@@ -24,23 +21,20 @@ class WebHost : public RealTimeHost {
   // when it is one of the game's keys, which then waits for the game in order.
   bool keyDown(std::string_view key, int modifiers);
 
-  // Sleeps until `deadline`, taking keys and presenting meanwhile.
-  void sleepUntil(Clock::time_point deadline) override;
-
   // SystemHost.
-  void pumpEvents(KeyBuffer& keys) override;
-  void waitForEvents(KeyBuffer& keys) override;
   void keyTaken(const Key& key) override;
+  // The page shows why at once.
+  void reportFailure(const std::string& message) override;
+  bool failed() const { return failed_; }
 
  private:
-  // PresentationHost.
+  // RealTimeHost.
+  void takeEvents(std::chrono::milliseconds timeout, EventWait wait) override;
   bool framePending() override;
-  void present() override;
+  bool present() override;
 
   ScreenServices& screen_;
-  KeyOverflow overflow_;
   std::vector<std::uint8_t> rgba_;
-  ShownBlink blink_;
   std::string announced_;  // what the screen reader's region holds
-  FramePacer pacer_;       // last: it watches the screen once the host is there
+  bool failed_ = false;
 };

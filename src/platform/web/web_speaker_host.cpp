@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/kit/timeline/tick_clock.h"
 #include "platform/web/browser.h"
 
 namespace {
@@ -14,7 +13,7 @@ constexpr std::size_t kSilentChunkFrames = 4096;
 
 }  // namespace
 
-WebSpeakerHost::WebSpeakerHost(WebHost& host, int sample_rate_hz)
+WebSpeakerHost::WebSpeakerHost(HostSleep& host, int sample_rate_hz)
     : host_(host), sample_rate_hz_(sample_rate_hz), synth_(sample_rate_hz) {}
 
 void WebSpeakerHost::render(std::size_t frames) {
@@ -54,8 +53,7 @@ std::int64_t WebSpeakerHost::nowTicks() {
 }
 
 void WebSpeakerHost::waitUntilTick(std::int64_t tick) {
-  for (std::int64_t now = nowTicks(); now < tick; now = nowTicks())
-    host_.sleepUntil(WebHost::Clock::now() + ticksDuration(tick - now));
+  sleepUntilSpeakerTick(host_, *this, tick);
 }
 
 void WebSpeakerHost::sound(const ScheduledTone& tone) {

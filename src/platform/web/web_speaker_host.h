@@ -10,14 +10,14 @@
 
 #include "platform/host/host_contract.h"
 #include "platform/kit/sound/synth_speaker.h"
-#include "platform/web/web_host.h"
+#include "platform/kit/timeline/host_sleep.h"
 
 class WebSpeakerHost : public SpeakerHost {
  public:
   using Clock = std::chrono::steady_clock;
 
   // `host` does the waiting, so that keys keep coming in while the game waits for the music.
-  WebSpeakerHost(WebHost& host, int sample_rate_hz);
+  WebSpeakerHost(HostSleep& host, int sample_rate_hz);
 
   // Web Audio's callback: the next `frames` samples. The pointer stays valid until the next call.
   const std::int16_t* renderForAudio(std::size_t frames);
@@ -34,7 +34,7 @@ class WebSpeakerHost : public SpeakerHost {
  private:
   void render(std::size_t frames);
 
-  WebHost& host_;
+  HostSleep& host_;
   int sample_rate_hz_ = 0;
   SynthSpeaker synth_;
   std::vector<std::int16_t> samples_;

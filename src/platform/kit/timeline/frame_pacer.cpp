@@ -5,9 +5,14 @@
 FramePacer::FramePacer(ScreenServices& screen, PresentationHost& host)
     : host_(host), registration_(screen, *this) {}
 
-void FramePacer::presentNow() {
-  host_.present();
+bool FramePacer::presentNow() {
+  const bool shown = host_.present();
   last_present_tick_ = host_.timelineTicks();
+  return shown;
+}
+
+void FramePacer::showPending() {
+  while (host_.framePending() && !presentNow()) host_.waitUntilTimelineTick(nextFrameTick());
 }
 
 void FramePacer::presentIfDue() {
@@ -17,7 +22,7 @@ void FramePacer::presentIfDue() {
 void FramePacer::beforeOverwritingUnpresentedText() {
   // Show the text about to be replaced for one frame, waiting for the next frame if needed.
   host_.waitUntilTimelineTick(nextFrameTick());
-  if (host_.framePending()) presentNow();
+  showPending();
 }
 
 void FramePacer::beforePicturePut(int x, int y) {
@@ -29,6 +34,6 @@ void FramePacer::beforePicturePut(int x, int y) {
   // time, then show what is there now. Animation frames keep their own pace, not the frame grid,
   // so a spin takes a whole number of wheel frames from the moment it starts.
   host_.waitUntilTimelineTick(last_animation_frame_tick_ + pacing::kWheelFrameTicks);
-  if (host_.framePending()) presentNow();
+  showPending();
   last_animation_frame_tick_ = host_.timelineTicks();
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "platform/host/host_contract.h"
@@ -31,8 +30,9 @@ class PresentationHost {
   virtual void waitUntilTimelineTick(std::int64_t tick) = 0;
   // Whether the screen shows something not yet presented.
   virtual bool framePending() = 0;
-  // Shows the screen now.
-  virtual void present() = 0;
+  // Shows the screen now; false when the host cannot draw at the moment (a hidden page), the
+  // picture then staying pending.
+  virtual bool present() = 0;
 };
 
 // Watches the host's screen from construction on and applies the timeline to it.
@@ -51,13 +51,19 @@ class FramePacer : public ScreenObserver {
   void beforePicturePut(int x, int y) override;
 
  private:
-  static constexpr std::int64_t kLongAgo = std::numeric_limits<std::int64_t>::min() / 2;
+  // A wheel frame before the timeline begins (at tick 0), so that the first frame and the first
+  // wheel frame are due at once; not an extreme of the type, so that no sum on it overflows.
+  static constexpr std::int64_t kLongAgo = -pacing::kWheelFrameTicks;
 
-  void presentNow();
+  // Presents now; true when the picture reached the player.
+  bool presentNow();
+  // Shows the pending picture, trying again a frame later for as long as the host cannot draw:
+  // a frame counts from when the player saw it, not from when it fell due.
+  void showPending();
 
   PresentationHost& host_;
-  std::int64_t last_present_tick_ = kLongAgo;
-  std::int64_t last_animation_frame_tick_ = kLongAgo;
+  std::int64_t last_present_tick_ = kLongAgo;          // the last present, shown or not
+  std::int64_t last_animation_frame_tick_ = kLongAgo;  // when the wheel frame up now was shown
   std::optional<present_timing::PicturePlace> last_put_;
   ScreenObserverRegistration registration_;
 };

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/kit/timeline/tick_clock.h"
+
 namespace {
 
 class VirtualPresentation : public PresentationHost {
@@ -16,12 +18,16 @@ class VirtualPresentation : public PresentationHost {
     if (tick > now_ticks) now_ticks = tick;
   }
   bool framePending() override { return screen.changedSincePresented(); }
-  void present() override {
+  bool present() override {
+    // A host that cannot draw until `draws_from_tick` (a hidden page) shows nothing before.
+    if (now_ticks < draws_from_tick) return false;
     screen.markPresented();
     presented_at.push_back(now_ticks);
+    return true;
   }
 
   std::int64_t now_ticks = 1000;
+  std::int64_t draws_from_tick = 0;
   std::vector<std::int64_t> presented_at;
   ScreenServices screen;
 };
@@ -43,6 +49,56 @@ TEST(FramePacer, WheelFramesStayUpTheirPaceFromTheFirstFrame) {
     for (std::size_t i = 1; i < host.presented_at.size(); ++i)
       EXPECT_EQ(host.presented_at[i] - host.presented_at[i - 1], pacing::kWheelFrameTicks);
   }
+}
+
+// Frames that fall due while the host cannot draw are shown once it can, each for its whole time
+// from then: none is skipped, and the spin lasts that much longer.
+TEST(FramePacer, WheelFramesCountFromWhenTheyWereShown) {
+  for (const std::int64_t late_ticks : {std::int64_t{1}, std::int64_t{75}, std::int64_t{600}}) {
+    SCOPED_TRACE(late_ticks);
+    VirtualPresentation host;
+    FramePacer pacer(host.screen, host);
+    host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+    const int frames = 6;
+    for (int frame = 0; frame < frames; ++frame) {
+      // The host cannot draw for a while once the second frame is up.
+      if (frame == 2) host.draws_from_tick = host.now_ticks + late_ticks;
+      host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+    }
+    ASSERT_EQ(host.presented_at.size(), static_cast<std::size_t>(frames));
+    for (std::size_t i = 1; i < host.presented_at.size(); ++i)
+      EXPECT_GE(host.presented_at[i] - host.presented_at[i - 1], pacing::kWheelFrameTicks) << i;
+    EXPECT_GE(host.presented_at.back() - host.presented_at.front(),
+              (frames - 1) * pacing::kWheelFrameTicks + late_ticks - pacing::kWheelFrameTicks);
+  }
+}
+
+TEST(FramePacer, AFlickerStateFallingDueWhileTheHostCannotDrawIsShownOnceItCan) {
+  VirtualPresentation host;
+  FramePacer pacer(host.screen, host);
+  host.screen.setGraphicsMode();
+  pacer.presentIfDue();
+  host.draws_from_tick = 1200;
+  host.screen.setTextPosition(19, 3);
+  host.screen.printText("Too Much", false);
+  host.screen.setTextPosition(19, 3);
+  host.screen.printText("        ", false);  // the first state must be seen before this
+  const std::vector<std::int64_t> want = {1000, 1200};
+  EXPECT_EQ(host.presented_at, want);
+  EXPECT_GE(host.now_ticks, 1200);
+}
+
+// From a host's first moment on, every tick the pacer names turns into a time of the steady clock
+// without overflow (UBSan checks the arithmetic).
+TEST(FramePacer, ItsTicksAreTimesOfTheSteadyClockFromTheStart) {
+  VirtualPresentation host;
+  host.now_ticks = 0;
+  FramePacer pacer(host.screen, host);
+  const SteadyTickClock clock;
+  EXPECT_LE(pacer.nextFrameTick(), 0);
+  EXPECT_GT(clock.timeOfTick(pacer.nextFrameTick()), SteadyTickClock::Clock::time_point{});
+  EXPECT_LE(clock.timeOfTick(pacer.nextFrameTick()),
+            SteadyTickClock::Clock::now() + std::chrono::milliseconds(1));
 }
 
 TEST(FramePacer, PicturesAtNewPlacesAreNotPaced) {

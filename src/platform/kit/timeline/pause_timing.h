@@ -2,21 +2,16 @@
 // to read the summary at the game end (1000 counts).
 #pragma once
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 #include "platform/tone.h"
 
 inline constexpr std::int64_t kPauseCountMicroseconds = 2000;
 
-// The real time `counts` counts take, for hosts that pause in real time; none for a count below 1.
-constexpr std::chrono::microseconds pauseDuration(int counts) {
-  return std::chrono::microseconds(std::int64_t{std::max(counts, 0)} * kPauseCountMicroseconds);
-}
-
-// The same length in ticks of the speaker's clock, to the nearest tick.
+// The length of `counts` counts in ticks of the speaker's clock, to the nearest tick; none for a
+// count below 1. Every host pauses on this timeline, in real or in virtual time.
 constexpr std::int64_t pauseTicks(int counts) {
+  if (counts < 1) return 0;
   const std::int64_t micros = static_cast<std::int64_t>(counts) * kPauseCountMicroseconds;
   const std::int64_t scale = tone_time::kTickNumerator * 1'000'000;
   return (micros * tone_time::kTickDenominator + scale / 2) / scale;

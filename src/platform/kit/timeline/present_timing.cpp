@@ -5,14 +5,13 @@
 
 namespace present_timing {
 
-bool blinkVisible(Duration since_start) {
+bool blinkVisible(Duration since_start, Duration phase) {
   if (since_start < Duration::zero()) return true;
-  return (since_start / kBlinkPhaseMs) % 2 == 0;
+  return (since_start / phase) % 2 == 0;
 }
 
-Duration untilBlinkChange(Duration since_start) {
+Duration untilBlinkChange(Duration since_start, Duration phase) {
   if (since_start < Duration::zero()) return -since_start;
-  const Duration phase = kBlinkPhaseMs;
   return phase - since_start % phase;
 }
 

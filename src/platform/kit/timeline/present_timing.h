@@ -15,10 +15,11 @@ using std::chrono::milliseconds;
 inline constexpr milliseconds kBlinkPhaseMs{267};
 // The longest sleep while the game waits for a key and nothing on the screen needs to change.
 inline constexpr milliseconds kIdleWaitMs{500};
-// Whether blinking things are in their visible phase `since_start` after the window opened.
-bool blinkVisible(Duration since_start);
+// Whether blinking things are in their visible phase `since_start` after their blink began, with
+// phases `phase` long.
+bool blinkVisible(Duration since_start, Duration phase = kBlinkPhaseMs);
 // How long until the blink phase next changes.
-Duration untilBlinkChange(Duration since_start);
+Duration untilBlinkChange(Duration since_start, Duration phase = kBlinkPhaseMs);
 
 struct PicturePlace {
   int x = 0;

@@ -2,22 +2,18 @@
 #include "platform/kit/timeline/shown_blink.h"
 
 #include "platform/kit/picture/screen_render.h"
-#include "platform/kit/timeline/present_timing.h"
 
-bool ShownBlink::frameDue(const ScreenServices& screen, Clock::time_point now) const {
-  if (screen.lineCursor() != line_cursor_) return true;
-  // Nothing changed since the last frame, so whether anything blinks is what it was then.
-  return blinks_ && present_timing::blinkVisible(now - epoch_) != visible_;
+bool ShownBlink::visibleAt(Clock::time_point now) const {
+  return present_timing::blinkVisible(now - epoch_, phase_);
 }
 
 bool ShownBlink::presentPhase(const ScreenServices& screen, Clock::time_point now) {
-  if (screen.lineCursor() != line_cursor_) epoch_ = now;
-  visible_ = present_timing::blinkVisible(now - epoch_);
+  if (screen.lineCursorMovedSincePresented()) epoch_ = now;
+  visible_ = visibleAt(now);
   blinks_ = screenBlinks(screen);
-  line_cursor_ = screen.lineCursor();
   return visible_;
 }
 
 ShownBlink::Clock::duration ShownBlink::untilChange(Clock::time_point now) const {
-  return present_timing::untilBlinkChange(now - epoch_);
+  return present_timing::untilBlinkChange(now - epoch_, phase_);
 }

@@ -3,19 +3,25 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 
+#include "platform/kit/timeline/present_timing.h"
 #include "platform/screen_services.h"
 
 class ShownBlink {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Whether a frame is due though the picture did not change: the line cursor moved, or the
-  // blink phase changed something that blinks in the frame last shown.
-  bool frameDue(const ScreenServices& screen, Clock::time_point now) const;
-  // The blink phase to draw the frame shown now in, noting what that frame shows. A cursor that
-  // moved starts its blink shown, so that it is seen at once while typing.
+  // A blink of phases `phase` long, beginning shown.
+  explicit ShownBlink(Clock::duration phase = present_timing::kBlinkPhaseMs) : phase_(phase) {}
+
+  // Whether the blink phase changed something that blinks in the frame last shown: a frame is due
+  // though the picture did not change (a moved line cursor is a change of the picture).
+  bool frameDue(Clock::time_point now) const { return blinks_ && visibleAt(now) != visible_; }
+  // Whether blinking things are in their shown phase at `now`.
+  bool visibleAt(Clock::time_point now) const;
+  // The blink phase to draw the frame shown now in, noting what that frame shows; call it before
+  // the screen is marked presented. A cursor that moved starts its blink shown, so that it is
+  // seen at once while typing.
   bool presentPhase(const ScreenServices& screen, Clock::time_point now);
 
   // For the wait: whether anything blinks in the frame shown, and how long until its phase changes.
@@ -23,8 +29,8 @@ class ShownBlink {
   Clock::duration untilChange(Clock::time_point now) const;
 
  private:
+  Clock::duration phase_{};
   Clock::time_point epoch_ = Clock::now();  // blinking starts shown from here
   bool visible_ = true;
   bool blinks_ = false;
-  std::optional<CellPosition> line_cursor_;
 };

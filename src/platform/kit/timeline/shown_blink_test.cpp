@@ -1,5 +1,5 @@
-// A blink alone makes a frame due only when something blinks and its phase changed, or when the
-// line cursor moved; a moved cursor is drawn shown at once.
+// A blink alone makes a frame due only when something blinks and its phase changed; a moved
+// cursor is a change of the screen and is drawn shown at once; the phase is the host's.
 #include "platform/kit/timeline/shown_blink.h"
 
 #include <gtest/gtest.h>
@@ -8,29 +8,40 @@
 
 namespace {
 
-using present_timing::kBlinkPhaseMs;
+using std::chrono::milliseconds;
+
+// A host's present: the phase drawn in, and the screen marked presented.
+bool present(ShownBlink& blink, ScreenServices& screen, ShownBlink::Clock::time_point now) {
+  const bool visible = blink.presentPhase(screen, now);
+  screen.markPresented();
+  return visible;
+}
 
 TEST(ShownBlink, AFrameIsDueWhenTheBlinkingCursorChangesPhaseOrMoves) {
-  ScreenServices screen;
-  screen.setGraphicsMode();
-  screen.setLineCursor(CellPosition{17, 10});
-  ShownBlink blink;
-  const auto start = ShownBlink::Clock::now();
-  EXPECT_TRUE(blink.frameDue(screen, start));  // never shown yet
-  EXPECT_TRUE(blink.presentPhase(screen, start));
-  EXPECT_TRUE(blink.matters());
-  EXPECT_FALSE(blink.frameDue(screen, start + kBlinkPhaseMs / 2));
-  const auto hidden = start + kBlinkPhaseMs + kBlinkPhaseMs / 2;
-  EXPECT_TRUE(blink.frameDue(screen, hidden));
-  EXPECT_FALSE(blink.presentPhase(screen, hidden));
-  EXPECT_EQ(blink.untilChange(hidden), start + 2 * kBlinkPhaseMs - hidden);
+  // The window's and page's blink, and the terminal's slower one.
+  for (const milliseconds phase : {present_timing::kBlinkPhaseMs, milliseconds(500)}) {
+    SCOPED_TRACE(phase.count());
+    ScreenServices screen;
+    screen.setGraphicsMode();
+    screen.setLineCursor(CellPosition{17, 10});
+    ShownBlink blink(phase);
+    const auto start = ShownBlink::Clock::now();
+    EXPECT_TRUE(present(blink, screen, start));
+    EXPECT_TRUE(blink.matters());
+    EXPECT_FALSE(blink.frameDue(start + phase / 2));
+    const auto hidden = start + phase + phase / 2;
+    EXPECT_TRUE(blink.frameDue(hidden));
+    EXPECT_FALSE(present(blink, screen, hidden));
+    EXPECT_EQ(blink.untilChange(hidden), start + 2 * phase - hidden);
 
-  // Typing moves the cursor in its hidden phase: due at once, and drawn shown.
-  screen.setLineCursor(CellPosition{17, 11});
-  const auto typed = hidden + kBlinkPhaseMs / 4;
-  EXPECT_TRUE(blink.frameDue(screen, typed));
-  EXPECT_TRUE(blink.presentPhase(screen, typed));
-  EXPECT_FALSE(blink.frameDue(screen, typed + kBlinkPhaseMs / 2));
+    // Typing moves the cursor in its hidden phase: the screen changed, and it is drawn shown.
+    screen.setLineCursor(CellPosition{17, 11});
+    EXPECT_TRUE(screen.changedSincePresented());
+    const auto typed = hidden + phase / 4;
+    EXPECT_TRUE(present(blink, screen, typed));
+    EXPECT_FALSE(blink.frameDue(typed + phase / 2));
+    EXPECT_TRUE(blink.frameDue(typed + phase));
+  }
 }
 
 TEST(ShownBlink, NothingBlinkingMakesNoFrameDue) {
@@ -38,10 +49,10 @@ TEST(ShownBlink, NothingBlinkingMakesNoFrameDue) {
   screen.setGraphicsMode();
   ShownBlink blink;
   const auto start = ShownBlink::Clock::now();
-  blink.presentPhase(screen, start);
+  present(blink, screen, start);
   EXPECT_FALSE(blink.matters());
   for (int phase = 1; phase <= 3; ++phase)
-    EXPECT_FALSE(blink.frameDue(screen, start + kBlinkPhaseMs * phase));
+    EXPECT_FALSE(blink.frameDue(start + present_timing::kBlinkPhaseMs * phase));
 }
 
 }  // namespace

@@ -1,17 +1,29 @@
 // Real time as ticks of the speaker's clock, for hosts that apply the timeline in real time.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 #include "platform/tone.h"
 
 inline constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 
-// The steady-clock time that a number of ticks takes, to the microsecond below.
-inline std::chrono::microseconds ticksDuration(std::int64_t ticks) {
-  return std::chrono::microseconds(ticks * tone_time::kTickNumerator * kMicrosPerSecond /
-                                   tone_time::kTickDenominator);
+// The steady-clock time that a number of ticks takes, to the microsecond below. Tick counts beyond
+// about seventy years saturate, so that no tick on the timeline, however far off, overflows on its
+// way to a time point of the steady clock.
+constexpr std::chrono::microseconds ticksDuration(std::int64_t ticks) {
+  constexpr std::int64_t kScale = tone_time::kTickNumerator * kMicrosPerSecond;
+  constexpr std::int64_t kDenominator = tone_time::kTickDenominator;
+  // A quarter of what the steady clock's nanoseconds hold, leaving room for the clock's own start.
+  constexpr std::int64_t kLimitMicros = std::chrono::nanoseconds::max().count() / 1000 / 4;
+  constexpr std::int64_t kLimitTicks = kLimitMicros / kScale * kDenominator;
+  const std::int64_t bounded = std::clamp(ticks, -kLimitTicks, kLimitTicks);
+  // Whole denominators first, so that no product leaves 64 bits; the same result as
+  // bounded * kScale / kDenominator.
+  return std::chrono::microseconds(bounded / kDenominator * kScale +
+                                   bounded % kDenominator * kScale / kDenominator);
 }
 
 // Ticks counted from the moment the clock was made.
