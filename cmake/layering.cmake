@@ -1,4 +1,4 @@
-# The layering rule: the game code includes only its own folders and the platform facades.
+# The layering rules: what each layer (game, facades, kit, hosts) may include.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layering.game_includes_only_facades
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layering/check_layering.py

@@ -1,38 +1,49 @@
 // The host contract: everything a front end provides so that the game runs on it.
 //
-// A new host starts here. The game reaches its platform only through the three facades
-// (ScreenServices, SystemServices, MusicPlayer); their semantics are shared code, the same in
-// every host. A host adds only what differs between front ends:
-//   - SystemHost: its events become keys, its one blocking wait point, the time of day, pauses;
+// Every wait the game can make, and where a host meets it:
+//   - polling for a key (pollKey, line entry, every question): pumpEvents, then waitForEvents
+//     while none is buffered;
+//   - a pause (the "Good Luck!" sweep, the summary at the game end): pause;
+//   - a wait for the speaker (a full tone queue, a tune played in the foreground, the end):
+//     SpeakerHost::waitUntilTick;
+//   - a wheel frame's put (the wheel turning): ScreenObserver::beforePicturePut, where the frame
+//     on the screen is shown for its time;
+//   - a flickering text state overwritten before it was shown: beforeOverwritingUnpresentedText.
+// A host in real time gets all five from RealTimeHost (platform/kit/timeline/real_time_host.h)
+// by writing three hooks (take events, frame pending, present); the script host
+// (platform/headless/script_host.h) applies them in virtual time. The game is put together on a
+// host in one place, platform/kit/program/game_assembly.h.
+//
+// The game reaches its platform only through the three facades (ScreenServices, SystemServices,
+// MusicPlayer); their semantics are shared code, the same in every host. A host adds only what
+// differs between front ends:
+//   - SystemHost: its events become keys, its one blocking wait point, the time of day, pauses,
+//     and how a failure is told;
 //   - SpeakerHost: the speaker's clock in ticks, waiting on it, and the sound output;
 //   - ScreenObserver: the moments at which the picture must be shown (animation frames and the
 //     brief states of flickering text), registered for the host's lifetime by
 //     ScreenObserverRegistration.
 //
-// What a host may assume: the game runs on one thread and calls the host only from it; every
-// wait of the game is a polling loop on pollKey, a pause, or a wait for the speaker; nothing is
+// What a host may assume: the game runs on one thread and calls the host only from it; nothing is
 // drawn while the host is inside one of its own calls. The end of the game (ProgramExit) and a
 // platform failure (FatalError) arrive as exceptions through the host's calls; a host may throw
-// ProgramExit itself (the window closed, a signal) and main returns its status.
+// ProgramExit itself (the window closed, a signal), and the assembly returns its status.
 //
-// What a host can reuse, in the host kit (platform/kit/, library quorva_host_kit):
-//   - FramePacer (present_timing.h): the one timeline of presentation: how long a wheel frame
-//     and a flicker state stay up, and when a changed picture may be shown; a host applies it in
-//     real time or in virtual time and so keeps the timeline every host shares;
-//   - RealTimeHost: the base of a host that runs in real time: the timeline on the steady clock,
-//     the time of day and the pauses, all through the host's one sleep;
-//   - blink timing and ShownBlink (when a blink alone makes a frame due), the idle wait,
-//     local_clock (time of day), pause_timing (one pause count);
-//   - screen_render: the screen as an indexed or RGBA picture, the text grid, screenBlinks;
-//   - window_geometry: the 4:3 picture in any window, with even integer-first scaling;
-//   - SquareSynth, SynthSpeaker and ToneQueue: the band-limited square wave pulled by an audio
-//     callback at any rate, asleep while there is nothing to play; VirtualSpeaker and VirtualClock
-//     for hosts with no real time; WAV;
-//   - KeyOverflow: keys that arrive while the type-ahead buffer is full, held in order;
-//   - SoundSwitch: what a "sound off" key switches, plugged into the host's key by a
-//     SoundSwitchRegistration for the speaker's lifetime; StopSignalWatcher: SIGINT, SIGTERM and
-//     SIGHUP on a thread of their own; QuietStandardError: the sound libraries' chatter kept off
-//     the player's terminal while a device is opened.
+// What a host can reuse, in the host kit (platform/kit/, libraries quorva_host_kit and, on POSIX
+// systems, quorva_host_kit_posix):
+//   - timeline/: FramePacer (the one timeline of presentation: how long a wheel frame and a
+//     flicker state stay up, and when a changed picture may be shown, in real or virtual time),
+//     RealTimeHost, HostSleep and sleepUntilSpeakerTick, ShownBlink, present_timing (the idle
+//     wait), pause_timing, local_clock, tick_clock, KeyOverflow, VirtualClock;
+//   - sound/: SquareSynth, SynthSpeaker and ToneQueue (the band-limited square wave pulled by an
+//     audio callback at any rate, asleep while there is nothing to play), VirtualSpeaker, WAV,
+//     SoundSwitch and SoundSwitchRegistration (what a "sound off" key switches);
+//   - picture/: screen_render (the screen as an indexed or RGBA picture, the text grid,
+//     screenBlinks), window_geometry and even_scaler (the 4:3 picture in any window);
+//   - program/: playGame and AssembledGame, the command line's --help and --version, rigged
+//     winning numbers;
+//   - posix/: StopSignalWatcher (SIGINT, SIGTERM and SIGHUP on a thread of their own) and
+//     QuietStandardError (the sound libraries' chatter kept off the player's terminal).
 #pragma once
 
 #include <cstdint>
