@@ -21,8 +21,8 @@ bool WebHost::framePending() {
 }
 
 bool WebHost::present() {
-  // A hidden page shows nothing: the picture stays pending until the player can see it, so that a
-  // wheel frame or a flickering prompt is seen for its time.
+  // A hidden page draws nothing; the game keeps its timeline, and the picture of the moment is
+  // shown once the page is seen again.
   if (!browser::pageVisible()) return false;
   const FrameSize size = framePixels(screen_, blink().presentPhase(screen_, Clock::now()), rgba_);
   const std::optional<CellPosition> cursor = screen_.lineCursor();

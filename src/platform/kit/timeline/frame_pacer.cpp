@@ -5,14 +5,21 @@
 FramePacer::FramePacer(ScreenServices& screen, PresentationHost& host)
     : host_(host), registration_(screen, *this) {}
 
-bool FramePacer::presentNow() {
-  const bool shown = host_.present();
+void FramePacer::presentNow() {
+  host_.present();
   last_present_tick_ = host_.timelineTicks();
-  return shown;
 }
 
-void FramePacer::showPending() {
-  while (host_.framePending() && !presentNow()) host_.waitUntilTimelineTick(nextFrameTick());
+std::int64_t FramePacer::waitUntilDue(std::int64_t due_tick) {
+  const std::int64_t now_tick = host_.timelineTicks();
+  // Behind only because the last wait ended late, the game having gone straight on since: the
+  // frames that fell due meanwhile are not waited for again.
+  const bool catching_up = woke_late_ && now_tick - last_wake_tick_ < pacing::kWheelFrameTicks;
+  const bool keep_ticks = catching_up || now_tick <= due_tick;
+  host_.waitUntilTimelineTick(due_tick);
+  last_wake_tick_ = host_.timelineTicks();
+  woke_late_ = keep_ticks && last_wake_tick_ > due_tick;
+  return keep_ticks ? due_tick : last_wake_tick_;
 }
 
 void FramePacer::presentIfDue() {
@@ -21,8 +28,10 @@ void FramePacer::presentIfDue() {
 
 void FramePacer::beforeOverwritingUnpresentedText() {
   // Show the text about to be replaced for one frame, waiting for the next frame if needed.
-  host_.waitUntilTimelineTick(nextFrameTick());
-  showPending();
+  const std::int64_t due_tick = waitUntilDue(nextFrameTick());
+  if (!host_.framePending()) return;
+  host_.present();
+  last_present_tick_ = due_tick;
 }
 
 void FramePacer::beforePicturePut(int x, int y) {
@@ -32,8 +41,9 @@ void FramePacer::beforePicturePut(int x, int y) {
   if (!frame) return;
   // The picture on the screen is an animation frame about to be replaced: let it be seen for its
   // time, then show what is there now. Animation frames keep their own pace, not the frame grid,
-  // so a spin takes a whole number of wheel frames from the moment it starts.
-  host_.waitUntilTimelineTick(last_animation_frame_tick_ + pacing::kWheelFrameTicks);
-  showPending();
-  last_animation_frame_tick_ = host_.timelineTicks();
+  // so a spin takes a whole number of wheel frames from the moment it starts, however late the
+  // host wakes or whether it can draw at all.
+  const std::int64_t due_tick = waitUntilDue(last_animation_frame_tick_ + pacing::kWheelFrameTicks);
+  if (host_.framePending()) presentNow();
+  last_animation_frame_tick_ = due_tick;
 }

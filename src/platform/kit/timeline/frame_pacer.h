@@ -31,7 +31,7 @@ class PresentationHost {
   // Whether the screen shows something not yet presented.
   virtual bool framePending() = 0;
   // Shows the screen now; false when the host cannot draw at the moment (a hidden page), the
-  // picture then staying pending.
+  // picture then staying pending. The timeline goes on either way: nothing waits to be seen.
   virtual bool present() = 0;
 };
 
@@ -55,15 +55,19 @@ class FramePacer : public ScreenObserver {
   // wheel frame are due at once; not an extreme of the type, so that no sum on it overflows.
   static constexpr std::int64_t kLongAgo = -pacing::kWheelFrameTicks;
 
-  // Presents now; true when the picture reached the player.
-  bool presentNow();
-  // Shows the pending picture, trying again a frame later for as long as the host cannot draw:
-  // a frame counts from when the player saw it, not from when it fell due.
-  void showPending();
+  // Presents now; a host that cannot draw leaves the picture pending for a later present.
+  void presentNow();
+  // Waits until `due_tick` and returns the tick the next wait counts from: the tick it fell due,
+  // also when the host woke late (a throttled timer in a hidden page) and the game went straight
+  // on, so that the timeline keeps its ticks however late the host wakes; the present tick when
+  // the game itself came late (the first frame of a spin).
+  std::int64_t waitUntilDue(std::int64_t due_tick);
 
   PresentationHost& host_;
-  std::int64_t last_present_tick_ = kLongAgo;          // the last present, shown or not
-  std::int64_t last_animation_frame_tick_ = kLongAgo;  // when the wheel frame up now was shown
+  std::int64_t last_present_tick_ = kLongAgo;          // when the last frame was due or shown
+  std::int64_t last_animation_frame_tick_ = kLongAgo;  // when the wheel frame up now fell due
+  std::int64_t last_wake_tick_ = kLongAgo;             // when the last wait for a due tick ended
+  bool woke_late_ = false;                             // whether it ended after its due tick
   std::optional<present_timing::PicturePlace> last_put_;
   ScreenObserverRegistration registration_;
 };

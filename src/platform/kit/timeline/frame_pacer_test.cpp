@@ -14,8 +14,10 @@ namespace {
 class VirtualPresentation : public PresentationHost {
  public:
   std::int64_t timelineTicks() override { return now_ticks; }
+  // Wakes at the first multiple of `wake_step_ticks` from `tick` on, as a throttled timer does.
   void waitUntilTimelineTick(std::int64_t tick) override {
-    if (tick > now_ticks) now_ticks = tick;
+    if (tick <= now_ticks) return;
+    now_ticks = (tick + wake_step_ticks - 1) / wake_step_ticks * wake_step_ticks;
   }
   bool framePending() override { return screen.changedSincePresented(); }
   bool present() override {
@@ -28,6 +30,7 @@ class VirtualPresentation : public PresentationHost {
 
   std::int64_t now_ticks = 1000;
   std::int64_t draws_from_tick = 0;
+  std::int64_t wake_step_ticks = 1;
   std::vector<std::int64_t> presented_at;
   ScreenServices screen;
 };
@@ -51,41 +54,60 @@ TEST(FramePacer, WheelFramesStayUpTheirPaceFromTheFirstFrame) {
   }
 }
 
-// Frames that fall due while the host cannot draw are shown once it can, each for its whole time
-// from then: none is skipped, and the spin lasts that much longer.
-TEST(FramePacer, WheelFramesCountFromWhenTheyWereShown) {
-  for (const std::int64_t late_ticks : {std::int64_t{1}, std::int64_t{75}, std::int64_t{600}}) {
-    SCOPED_TRACE(late_ticks);
+// About one second in ticks: the step of a hidden page's timers.
+constexpr std::int64_t kThrottledWakeTicks = 585;
+
+// A spin lasts as long when the host wakes late or cannot draw: frames that fell due meanwhile
+// are not waited for again, so the timeline keeps its ticks from the spin's start.
+TEST(FramePacer, ASpinKeepsItsLengthWhenTheHostWakesLateOrCannotDraw) {
+  const struct {
+    std::int64_t wake_step_ticks;
+    std::int64_t draws_from_tick;
+  } hosts[] = {{kThrottledWakeTicks, 0}, {1, 1600}, {kThrottledWakeTicks, 100000}};
+  for (const auto& setup : hosts) {
+    SCOPED_TRACE(setup.wake_step_ticks);
     VirtualPresentation host;
+    host.now_ticks = 1170;  // on a throttled wake, as a spin's first frame is
+    host.wake_step_ticks = setup.wake_step_ticks;
+    host.draws_from_tick = setup.draws_from_tick;
     FramePacer pacer(host.screen, host);
-    host.screen.putPicture(22, 3, kDot, PutMode::Copy);
-    const int frames = 6;
-    for (int frame = 0; frame < frames; ++frame) {
-      // The host cannot draw for a while once the second frame is up.
-      if (frame == 2) host.draws_from_tick = host.now_ticks + late_ticks;
-      host.screen.putPicture(22, 3, kDot, PutMode::Copy);
-    }
-    ASSERT_EQ(host.presented_at.size(), static_cast<std::size_t>(frames));
-    for (std::size_t i = 1; i < host.presented_at.size(); ++i)
-      EXPECT_GE(host.presented_at[i] - host.presented_at[i - 1], pacing::kWheelFrameTicks) << i;
-    EXPECT_GE(host.presented_at.back() - host.presented_at.front(),
-              (frames - 1) * pacing::kWheelFrameTicks + late_ticks - pacing::kWheelFrameTicks);
+    host.screen.putPicture(22, 3, kDot, PutMode::Copy);  // the wheel at rest
+    const std::int64_t start = host.now_ticks;
+    const int frames = 40;
+    for (int frame = 0; frame < frames; ++frame) host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+    const std::int64_t length = host.now_ticks - start;
+    EXPECT_GE(length, (frames - 1) * pacing::kWheelFrameTicks);
+    EXPECT_LT(length, (frames - 1) * pacing::kWheelFrameTicks + setup.wake_step_ticks);
   }
 }
 
-TEST(FramePacer, AFlickerStateFallingDueWhileTheHostCannotDrawIsShownOnceItCan) {
+TEST(FramePacer, APictureNotShownWhileTheHostCannotDrawIsShownOnceItCan) {
   VirtualPresentation host;
+  FramePacer pacer(host.screen, host);
+  host.draws_from_tick = 1200;
+  host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+  host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+  host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+  EXPECT_EQ(host.now_ticks, 1000 + pacing::kWheelFrameTicks);
+  EXPECT_TRUE(host.presented_at.empty());
+  host.now_ticks = 1200;
+  pacer.presentIfDue();
+  EXPECT_EQ(host.presented_at, std::vector<std::int64_t>{1200});
+}
+
+TEST(FramePacer, FlickeringTextKeepsItsFramesWhenTheHostWakesLate) {
+  VirtualPresentation host;
+  host.now_ticks = 0;
+  host.wake_step_ticks = kThrottledWakeTicks;
   FramePacer pacer(host.screen, host);
   host.screen.setGraphicsMode();
   pacer.presentIfDue();
-  host.draws_from_tick = 1200;
-  host.screen.setTextPosition(19, 3);
-  host.screen.printText("Too Much", false);
-  host.screen.setTextPosition(19, 3);
-  host.screen.printText("        ", false);  // the first state must be seen before this
-  const std::vector<std::int64_t> want = {1000, 1200};
-  EXPECT_EQ(host.presented_at, want);
-  EXPECT_GE(host.now_ticks, 1200);
+  const int states = 30;
+  for (int state = 0; state < states; ++state) {
+    host.screen.setTextPosition(19, 3);
+    host.screen.printText(state % 2 == 0 ? "Too Much" : "        ", false);
+  }
+  EXPECT_LT(host.now_ticks, (states - 1) * pacing::kFrameTicks + kThrottledWakeTicks);
 }
 
 // From a host's first moment on, every tick the pacer names turns into a time of the steady clock
