@@ -48,10 +48,10 @@ bool environmentNames(const char* variable) {
 
 // The terminal takes the stop signals at its own wait point, so they reach it unblocked (also
 // after a window that could not open had its watcher block them).
-int playInTerminal() {
+int playInTerminal(PictureRequest picture) {
   const sigset_t stop = StopSignalWatcher::stopSignals();
   pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
-  return runTerminalGame(openSdlSpeaker);
+  return runTerminalGame(openSdlSpeaker, picture);
 }
 
 // The window's game; nothing when there is no display and the terminal may be played instead.
@@ -96,18 +96,19 @@ int main(int argc, char** argv) {
   SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
   const bool on_terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
   const FrontEndChoice choice = chooseFrontEnd(
-      *request, environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY"), on_terminal);
+      request->front_end, environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY"), on_terminal);
   switch (choice.front_end) {
     case FrontEnd::None:
       std::cerr << "roulette: cannot start: " << choice.why_none << ".\n";
       return 1;
     case FrontEnd::Terminal:
-      return playInTerminal();
+      return playInTerminal(request->picture);
     case FrontEnd::Window:
       break;
   }
   // A display that is named but cannot be reached: the terminal, when not told to use a window.
-  if (const auto status = playInWindow(*request == FrontEndRequest::Either && on_terminal))
+  if (const auto status =
+          playInWindow(request->front_end == FrontEndRequest::Either && on_terminal))
     return *status;
-  return playInTerminal();
+  return playInTerminal(request->picture);
 }

@@ -5,20 +5,52 @@ namespace {
 
 constexpr std::string_view kWindowOption = "--window";
 constexpr std::string_view kTerminalOption = "--terminal";
+constexpr std::string_view kPictureOption = "--picture";
+
+constexpr struct {
+  std::string_view name;
+  PictureRequest picture;
+} kPictureNames[] = {
+    {"auto", PictureRequest::Automatic},      {"half-blocks", PictureRequest::HalfBlocks},
+    {"sixel", PictureRequest::Sixel},         {"sextants", PictureRequest::Sextants},
+    {"quadrants", PictureRequest::Quadrants}, {"compact", PictureRequest::Compact},
+};
+
+std::optional<PictureRequest> pictureNamed(std::string_view name) {
+  for (const auto& entry : kPictureNames)
+    if (entry.name == name) return entry.picture;
+  return std::nullopt;
+}
 
 }  // namespace
 
-std::optional<FrontEndRequest> parseRouletteOptions(const std::vector<std::string>& args,
+std::optional<RouletteOptions> parseRouletteOptions(const std::vector<std::string>& args,
                                                     std::string& problem) {
-  FrontEndRequest request = FrontEndRequest::Either;
-  for (const std::string& arg : args) {
+  RouletteOptions options;
+  FrontEndRequest& request = options.front_end;
+  for (auto arg = args.begin(); arg != args.end(); ++arg) {
     FrontEndRequest asked = FrontEndRequest::Either;
-    if (arg == kWindowOption) {
+    if (*arg == kPictureOption || arg->starts_with(std::string(kPictureOption) + "=")) {
+      std::optional<std::string_view> name;
+      if (*arg == kPictureOption) {
+        if (std::next(arg) != args.end()) name = *++arg;
+      } else {
+        name = std::string_view(*arg).substr(kPictureOption.size() + 1);
+      }
+      const auto picture = name ? pictureNamed(*name) : std::nullopt;
+      if (!picture) {
+        problem = "--picture takes one of auto, half-blocks, sixel, sextants, quadrants, compact";
+        return std::nullopt;
+      }
+      options.picture = *picture;
+      continue;
+    }
+    if (*arg == kWindowOption) {
       asked = FrontEndRequest::Window;
-    } else if (arg == kTerminalOption) {
+    } else if (*arg == kTerminalOption) {
       asked = FrontEndRequest::Terminal;
     } else {
-      problem = "unknown argument: " + arg;
+      problem = "unknown argument: " + *arg;
       return std::nullopt;
     }
     if (request != FrontEndRequest::Either && request != asked) {
@@ -27,7 +59,7 @@ std::optional<FrontEndRequest> parseRouletteOptions(const std::vector<std::strin
     }
     request = asked;
   }
-  return request;
+  return options;
 }
 
 FrontEndChoice chooseFrontEnd(FrontEndRequest request, bool display_named, bool on_terminal) {

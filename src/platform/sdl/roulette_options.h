@@ -7,22 +7,33 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/terminal/picture_mode.h"
+
 inline constexpr std::string_view kRouletteUsage =
-    "usage: roulette [--window | --terminal] [--help | --version]\n"
+    "usage: roulette [--window | --terminal] [--picture MODE] [--help | --version]\n"
     "Plays Quorva Roulette in a window when there is a graphical display, otherwise in the\n"
     "terminal when standard input and output are one. --window and --terminal choose.\n"
     "In the window, Alt+Enter or F11 switches to full screen, Alt+M the sound off and on;\n"
-    "closing the window ends the game. In a terminal of 80 x 25 every prompt reads as text, from\n"
-    "160 x 67 the table is drawn as in the window, from 320 x 100 exactly; Ctrl+C at a line\n"
-    "entry is the game's break key. SIGINT, SIGTERM or SIGHUP ends the game in either.\n"
+    "closing the window ends the game. In a terminal of 80 x 24 every prompt reads as text;\n"
+    "larger, the table is drawn in quadrants to the terminal's size, from 320 x 96 exactly, and\n"
+    "centred. --picture chooses the terminal's picture: auto, half-blocks, sixel, quadrants,\n"
+    "compact, or sextants (for fonts with the sextant characters). Ctrl+C at a line entry is\n"
+    "the game's break key. SIGINT, SIGTERM or SIGHUP ends the game in either.\n"
     "The picture files are read from the current directory.\n"
     "Exit status: 0 at the game's end, 1 when the game cannot start, 2 for bad arguments.";
 
 enum class FrontEndRequest { Either, Window, Terminal };
 
+struct RouletteOptions {
+  FrontEndRequest front_end = FrontEndRequest::Either;
+  // The terminal's picture; the window has one picture only.
+  PictureRequest picture = PictureRequest::Automatic;
+  friend bool operator==(const RouletteOptions&, const RouletteOptions&) = default;
+};
+
 // What the command line asks for; on a bad one, `problem` says what is wrong. --help and
 // --version are answered before this.
-std::optional<FrontEndRequest> parseRouletteOptions(const std::vector<std::string>& args,
+std::optional<RouletteOptions> parseRouletteOptions(const std::vector<std::string>& args,
                                                     std::string& problem);
 
 enum class FrontEnd { Window, Terminal, None };

@@ -6,24 +6,39 @@
 namespace {
 
 TEST(RouletteOptions, CommandLines) {
+  using enum FrontEndRequest;
+  using P = PictureRequest;
+  constexpr auto kPictureProblem =
+      "--picture takes one of auto, half-blocks, sixel, sextants, quadrants, compact";
   const struct {
     std::vector<std::string> args;
-    std::optional<FrontEndRequest> request;
+    std::optional<RouletteOptions> options;
     const char* problem;
   } cases[] = {
-      {{}, FrontEndRequest::Either, ""},
-      {{"--window"}, FrontEndRequest::Window, ""},
-      {{"--terminal"}, FrontEndRequest::Terminal, ""},
-      {{"--terminal", "--terminal"}, FrontEndRequest::Terminal, ""},
+      {{}, RouletteOptions{Either, P::Automatic}, ""},
+      {{"--window"}, RouletteOptions{Window, P::Automatic}, ""},
+      {{"--terminal"}, RouletteOptions{Terminal, P::Automatic}, ""},
+      {{"--terminal", "--terminal"}, RouletteOptions{Terminal, P::Automatic}, ""},
       {{"--window", "--terminal"}, std::nullopt, "--window and --terminal cannot both be given"},
       {{"--terminal", "--window"}, std::nullopt, "--window and --terminal cannot both be given"},
       {{"-t"}, std::nullopt, "unknown argument: -t"},
       {{"--terminal", "board.GRH"}, std::nullopt, "unknown argument: board.GRH"},
+      // The picture modes by name, in either form, the last one given holding.
+      {{"--picture", "sextants"}, RouletteOptions{Either, P::Sextants}, ""},
+      {{"--terminal", "--picture=half-blocks"}, RouletteOptions{Terminal, P::HalfBlocks}, ""},
+      {{"--picture", "sixel", "--terminal"}, RouletteOptions{Terminal, P::Sixel}, ""},
+      {{"--picture=quadrants"}, RouletteOptions{Either, P::Quadrants}, ""},
+      {{"--picture", "compact", "--picture", "auto"}, RouletteOptions{Either, P::Automatic}, ""},
+      {{"--picture"}, std::nullopt, kPictureProblem},
+      {{"--picture="}, std::nullopt, kPictureProblem},
+      {{"--picture", "Sextants"}, std::nullopt, kPictureProblem},
+      {{"--picture", "--terminal"}, std::nullopt, kPictureProblem},
+      {{"--pictures=compact"}, std::nullopt, "unknown argument: --pictures=compact"},
   };
   for (const auto& c : cases) {
     std::string problem;
-    EXPECT_EQ(parseRouletteOptions(c.args, problem), c.request) << testing::PrintToString(c.args);
-    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(parseRouletteOptions(c.args, problem), c.options) << testing::PrintToString(c.args);
+    EXPECT_EQ(problem, c.problem) << testing::PrintToString(c.args);
   }
 }
 

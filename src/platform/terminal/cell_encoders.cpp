@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <limits>
 
 #include "platform/font8x8.h"
 #include "platform/terminal/terminal_color.h"
@@ -32,12 +34,23 @@ constexpr std::array<char32_t, 16> kQuadrants = {
     U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
 constexpr int kQuadrantCount = 4;
 
-// The dominant colour number of the 4 x 4 quarter of a cell from pixel (left, top).
-std::uint8_t dominantColor(const IndexedImage& graphics, int left, int top) {
+// Pixel ranges [first, end) of a picture cut into `parts` equal parts, none empty.
+struct Span {
+  int first = 0;
+  int end = 0;
+};
+Span partOf(int part, int parts, int length_px) {
+  const int first = static_cast<int>(static_cast<long long>(part) * length_px / parts);
+  const int end = static_cast<int>(static_cast<long long>(part + 1) * length_px / parts);
+  return {std::min(first, length_px - 1), std::max(end, first + 1)};
+}
+
+// The dominant colour number of a rectangle of pixels.
+std::uint8_t dominantColor(const IndexedImage& graphics, Span across, Span down) {
   std::array<int, kGraphicsColorCount> weight{};
-  for (int dy = 0; dy < kHalfCell; ++dy)
-    for (int dx = 0; dx < kHalfCell; ++dx) {
-      const std::uint8_t color = indexAt(graphics, left + dx, top + dy);
+  for (int y = down.first; y < down.end; ++y)
+    for (int x = across.first; x < across.end; ++x) {
+      const std::uint8_t color = indexAt(graphics, x, y);
       weight[color % kGraphicsColorCount] += color == 0 ? kBackgroundWeight : kInkWeight;
     }
   // Ties go to the higher colour number, the ink rather than the background.
@@ -45,6 +58,25 @@ std::uint8_t dominantColor(const IndexedImage& graphics, int left, int top) {
   for (std::size_t c = 1; c < weight.size(); ++c)
     if (weight[c] >= weight[best]) best = c;
   return static_cast<std::uint8_t>(best);
+}
+
+// The console's fonts have the blank, the four half blocks and the full block of the quadrants:
+// the nearest of them, a pattern's own quarters kept where it is a tie (so that thin lines
+// show), the upper and lower halves before the left and right.
+constexpr std::array<unsigned, 6> kConsolePatterns = {0b0000, 0b0011, 0b1100,
+                                                      0b0101, 0b1010, 0b1111};
+unsigned consolePattern(unsigned pattern) {
+  unsigned best = kConsolePatterns[0];
+  int best_score = std::numeric_limits<int>::max();
+  for (const unsigned candidate : kConsolePatterns) {
+    const int differ = std::popcount(candidate ^ pattern);
+    const int score = 2 * differ + ((candidate & pattern) == pattern ? 0 : 1);
+    if (score < best_score) {
+      best_score = score;
+      best = candidate;
+    }
+  }
+  return best;
 }
 
 TermCell twoColorCell(char32_t ch, Rgb foreground, Rgb background) {
@@ -61,13 +93,10 @@ TermCell halfBlockCell(Rgb top, Rgb bottom) {
   return twoColorCell(block_chars::kUpperHalf, top, bottom);
 }
 
-// A graphics cell as a quadrant mosaic: each quarter in its dominant colour, of which the cell
-// keeps the two most frequent (a third goes to the second), so that the frames' thin lines show.
-TermCell quadrantCell(const IndexedImage& graphics, int left, int top) {
-  std::array<std::uint8_t, kQuadrantCount> quarter{};
-  for (int q = 0; q < kQuadrantCount; ++q)
-    quarter[static_cast<std::size_t>(q)] =
-        dominantColor(graphics, left + (q % 2) * kHalfCell, top + (q / 2) * kHalfCell);
+// One mosaic cell from the dominant colours of its four quarters: the two most frequent (a
+// third goes to the second), so that the frames' thin lines show.
+TermCell quadrantCell(const std::array<std::uint8_t, kQuadrantCount>& quarter,
+                      const std::vector<Rgb>& palette, GlyphSet glyphs) {
   std::array<int, kGraphicsColorCount> count{};
   for (const std::uint8_t c : quarter) ++count[c];
   // The ground: the most frequent quarter colour, the lower number winning a tie.
@@ -82,9 +111,10 @@ TermCell quadrantCell(const IndexedImage& graphics, int left, int top) {
     if (ink == ground || count[c] > count[ink]) ink = c;
     pattern |= 1u << q;
   }
-  const Rgb background = graphics.palette[ground];
+  if (glyphs == GlyphSet::ConsoleFont) pattern = consolePattern(pattern);
+  const Rgb background = palette[ground];
   if (pattern == 0) return twoColorCell(U' ', background, background);
-  return twoColorCell(kQuadrants[pattern], graphics.palette[ink], background);
+  return twoColorCell(kQuadrants[pattern], palette[ink], background);
 }
 
 }  // namespace
@@ -164,20 +194,62 @@ CellGrid encodeSextants(const RgbImage& image) {
   return grid;
 }
 
-CellGrid encodeCompact(const IndexedImage& graphics) {
-  const int columns = graphics.width / kCell;
-  const int rows = graphics.height / kCell;
+GlyphSet glyphSetFor(std::string_view term) {
+  constexpr std::string_view kConsole = "linux";
+  const bool console = term == kConsole || (term.starts_with(kConsole) && term.size() > kConsole.size() &&
+                                            term[kConsole.size()] == '-');
+  return console ? GlyphSet::ConsoleFont : GlyphSet::Unicode;
+}
+
+char32_t quadrantCharacter(unsigned pattern, GlyphSet glyphs) {
+  pattern &= kQuadrants.size() - 1;
+  return kQuadrants[glyphs == GlyphSet::ConsoleFont ? consolePattern(pattern) : pattern];
+}
+
+CellPosition mosaicCell(int text_column, int text_row, const IndexedImage& graphics, int columns,
+                        int rows) {
+  // Just left of and above the graphics cell's middle: at 80 columns its first cell of two.
+  constexpr int kInside = kHalfCell - 1;
+  const auto place = [](int px, int cells, int length_px) {
+    return static_cast<int>(static_cast<long long>(px) * cells / std::max(length_px, 1));
+  };
+  return {place(text_row * kCell + kInside, rows, graphics.height),
+          place(text_column * kCell + kInside, columns, graphics.width)};
+}
+
+CellGrid encodeMosaic(const IndexedImage& graphics, int columns, int rows, GlyphSet glyphs) {
+  // The characters come out as themselves: their cells are taken as blank for the mosaic.
+  IndexedImage ground = graphics;
+  struct Placed {
+    CellPosition at;
+    char ch = ' ';
+  };
+  std::vector<Placed> characters;
+  for (int row = 0; row < graphics.height / kCell; ++row)
+    for (int column = 0; column < graphics.width / kCell; ++column) {
+      const auto ch = graphicsCellCharacter(graphics.pixels, graphics.width, column, row);
+      if (!ch || *ch == ' ') continue;
+      characters.push_back({mosaicCell(column, row, graphics, columns, rows), *ch});
+      for (int dy = 0; dy < kCell; ++dy)
+        std::fill_n(ground.pixels.begin() + (row * kCell + dy) * graphics.width + column * kCell,
+                    kCell, std::uint8_t{0});
+    }
   CellGrid grid(columns, rows);
-  const Rgb ink = graphics.palette[ScreenServices::kGlyphColor];
-  const Rgb paper = graphics.palette[0];
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
-      if (const auto ch = graphicsCellCharacter(graphics.pixels, graphics.width, column, row)) {
-        grid.at(column, row) = twoColorCell(static_cast<char32_t>(*ch), ink, paper);
-        continue;
-      }
-      grid.at(column, row) = quadrantCell(graphics, column * kCell, row * kCell);
+      std::array<std::uint8_t, kQuadrantCount> quarter{};
+      for (int q = 0; q < kQuadrantCount; ++q)
+        quarter[static_cast<std::size_t>(q)] =
+            dominantColor(ground, partOf(2 * column + q % 2, 2 * columns, graphics.width),
+                          partOf(2 * row + q / 2, 2 * rows, graphics.height));
+      grid.at(column, row) = quadrantCell(quarter, graphics.palette, glyphs);
     }
+  const Rgb ink = graphics.palette[ScreenServices::kGlyphColor];
+  const Rgb paper = graphics.palette[0];
+  for (const Placed& placed : characters)
+    if (placed.at.column < columns && placed.at.row < rows)
+      grid.at(placed.at.column, placed.at.row) =
+          twoColorCell(static_cast<char32_t>(placed.ch), ink, paper);
   return grid;
 }
 

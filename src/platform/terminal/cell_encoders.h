@@ -2,6 +2,7 @@
 // grid of real characters, and the text screen.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/kit/picture/screen_render.h"
@@ -40,10 +41,27 @@ char32_t sextantCharacter(unsigned pattern);
 // of the two. Rows past the bottom of the picture take the colour of the last row.
 CellGrid encodeSextants(const RgbImage& image);
 
-// The 40 x 25 graphics grid one cell per text cell: a cell that shows a character (colour 3 on
-// colour 0) is that character, any other a quadrant mosaic of its four quarters in their dominant
-// colours.
-CellGrid encodeCompact(const IndexedImage& graphics);
+// The characters a picture may use: any, or only those the Linux console's fonts have (no
+// quadrants, no sextants).
+enum class GlyphSet { Unicode, ConsoleFont };
+// The Linux console (TERM=linux and its variants) has the console's fonts; any other terminal a
+// font of its user's.
+GlyphSet glyphSetFor(std::string_view term);
+
+// The graphics screen (any whole number of text rows high) as a mosaic of `columns` x `rows`
+// cells, two quadrants across and two down each: every quarter in its dominant colour, a cell in
+// its two most frequent. A graphics cell that shows a character (colour 3 on colour 0) is that
+// character, on its own ground, in the cell `mosaicCell` names. At 80 columns this is the compact
+// picture: two cells across per graphics cell, one down.
+CellGrid encodeMosaic(const IndexedImage& graphics, int columns, int rows,
+                      GlyphSet glyphs = GlyphSet::Unicode);
+// Where the mosaic shows the character of the graphics cell at `text_column`, `text_row` (from 0).
+CellPosition mosaicCell(int text_column, int text_row, const IndexedImage& graphics, int columns,
+                        int rows);
+
+// The quadrant character of a pattern (bit 0 top left, 1 top right, 2 bottom left, 3 bottom
+// right), or for the console the nearest of the blank, the half blocks and the full block.
+char32_t quadrantCharacter(unsigned pattern, GlyphSet glyphs);
 
 // The 80 x 25 text screen: its characters with their colours and blinking.
 CellGrid encodeTextScreen(const ScreenServices& screen);

@@ -1,6 +1,7 @@
 // The terminal's character cells as the host wants them shown: a character with its colours.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -23,9 +24,9 @@ struct CellGrid {
 
   CellGrid() = default;
   CellGrid(int columns_count, int rows_count, const TermCell& fill = {})
-      : columns(columns_count),
-        rows(rows_count),
-        cells(static_cast<std::size_t>(columns_count * rows_count), fill) {}
+      : columns(std::max(columns_count, 0)),
+        rows(std::max(rows_count, 0)),
+        cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
   // Column and row from 0.
   TermCell& at(int column, int row) { return cells[index(column, row)]; }
@@ -35,7 +36,9 @@ struct CellGrid {
 
  private:
   std::size_t index(int column, int row) const {
-    return static_cast<std::size_t>(row * columns + column);
+    // In size_t: the product of two ints may not fit one.
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+           static_cast<std::size_t>(column);
   }
 };
 

@@ -82,6 +82,9 @@ std::string FrameDiffWriter::penChange(const Pen& want) const {
     if (reset || want.background != pen_->background)
       parameters.push_back(sgrColor(ColorLayer::Background, want.background, depth_));
   }
+  // Without colours nothing is said of them.
+  std::erase_if(parameters, [](const std::string& p) { return p.empty(); });
+  if (parameters.empty()) return {};
   std::string out = "\x1b[";
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (i > 0) out += ';';
@@ -125,15 +128,18 @@ void FrameDiffWriter::writeCell(std::string& out, const TermCell& cell, int run)
   out += utf8(chosen.ch);
 }
 
-std::string FrameDiffWriter::update(const CellGrid& next) {
-  const bool whole = shown_.columns != next.columns || shown_.rows != next.rows;
+std::string FrameDiffWriter::update(const CellGrid& next, int origin_column, int origin_row) {
+  const bool whole = shown_.columns != next.columns || shown_.rows != next.rows ||
+                     origin_column != origin_column_ || origin_row != origin_row_;
+  origin_column_ = origin_column;
+  origin_row_ = origin_row;
   std::string out;
   for (int row = 0; row < next.rows; ++row) {
     std::optional<int> cursor_column;  // where the terminal's cursor stands on this row
     for (int column = 0; column < next.columns; ++column) {
       const TermCell& cell = next.at(column, row);
       if (!whole && shown_.at(column, row) == cell) continue;
-      if (cursor_column != column) out += moveTo(column, row);
+      if (cursor_column != column) out += moveTo(origin_column + column, origin_row + row);
       int run = 1;
       while (column + run < next.columns && next.at(column + run, row) == cell &&
              (whole || !(shown_.at(column + run, row) == cell)))

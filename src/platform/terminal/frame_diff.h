@@ -15,10 +15,10 @@ class FrameDiffWriter {
  public:
   explicit FrameDiffWriter(ColorDepth depth) : depth_(depth) {}
 
-  // The bytes that turn the terminal from the last frame into `next`. The terminal's cursor is
-  // taken to stand anywhere (the host moves it between frames); its colours to be as this writer
-  // left them.
-  std::string update(const CellGrid& next);
+  // The bytes that turn the terminal from the last frame into `next`, whose top-left cell is the
+  // terminal's at `origin_column`, `origin_row` (from 0). The terminal's cursor is taken to stand
+  // anywhere (the host moves it between frames); its colours to be as this writer left them.
+  std::string update(const CellGrid& next, int origin_column = 0, int origin_row = 0);
   // The terminal was cleared or changed size: the next frame is written whole.
   void forget();
   const CellGrid& shown() const { return shown_; }
@@ -41,5 +41,7 @@ class FrameDiffWriter {
 
   ColorDepth depth_;
   CellGrid shown_;
+  int origin_column_ = 0;
+  int origin_row_ = 0;
   std::optional<Pen> pen_;  // unknown at first and after forget()
 };

@@ -77,4 +77,23 @@ TEST(FrameDiff, NewSizeOrForgottenScreenIsWrittenWhole) {
             "\x1b[1;1H\x1b[0;38;2;170;0;0;48;2;0;0;170maa");
 }
 
+TEST(FrameDiff, AtAnOriginAndWholeWhenItMoves) {
+  FrameDiffWriter writer(ColorDepth::TrueColor);
+  CellGrid grid(2, 1, cell(U'a', kRed, kBlue));
+  writer.update(grid, 40, 10);
+  grid.at(1, 0).ch = U'b';
+  EXPECT_EQ(writer.update(grid, 40, 10), "\x1b[11;42Hb");
+  EXPECT_EQ(writer.update(grid, 39, 10), "\x1b[11;40Hab");
+}
+
+TEST(FrameDiff, SixteenColoursOrNone) {
+  FrameDiffWriter sixteen(ColorDepth::Palette16);
+  EXPECT_EQ(sixteen.update(CellGrid(1, 1, cell(U'x', kGreen, kRed, true))),
+            "\x1b[1;1H\x1b[0;5;32;41mx");
+  // No colours: the blink still, no colour at all, and nothing where only a colour changes.
+  FrameDiffWriter none(ColorDepth::None);
+  EXPECT_EQ(none.update(CellGrid(1, 1, cell(U'x', kGreen, kRed, true))), "\x1b[1;1H\x1b[0;5mx");
+  EXPECT_EQ(none.update(CellGrid(1, 1, cell(U'y', kBlue, kGreen, true))), "\x1b[1;1Hy");
+}
+
 }  // namespace

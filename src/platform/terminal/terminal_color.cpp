@@ -10,12 +10,35 @@ namespace {
 constexpr int kCubeStart = 16;
 constexpr int kCubeSide = 6;
 constexpr int kGreyStart = 232;
-constexpr int kGreyCount = 24;
 // The cube's six levels and the grey ramp (8, 18, ..., 238), as xterm defines them.
 constexpr std::array<int, kCubeSide> kCubeLevels = {0, 95, 135, 175, 215, 255};
 constexpr int kGreyFirst = 8;
 constexpr int kGreyStep = 10;
 constexpr int kPaletteSize = 256;
+// The standard colours in SGR order (black, red, green, yellow, blue, magenta, cyan, white, then
+// bright), as the PC's display shows them: the game's colours are among them exactly.
+constexpr std::array<Rgb, 16> kStandardColors = {{{0x00, 0x00, 0x00},
+                                                  {0xAA, 0x00, 0x00},
+                                                  {0x00, 0xAA, 0x00},
+                                                  {0xAA, 0x55, 0x00},
+                                                  {0x00, 0x00, 0xAA},
+                                                  {0xAA, 0x00, 0xAA},
+                                                  {0x00, 0xAA, 0xAA},
+                                                  {0xAA, 0xAA, 0xAA},
+                                                  {0x55, 0x55, 0x55},
+                                                  {0xFF, 0x55, 0x55},
+                                                  {0x55, 0xFF, 0x55},
+                                                  {0xFF, 0xFF, 0x55},
+                                                  {0x55, 0x55, 0xFF},
+                                                  {0xFF, 0x55, 0xFF},
+                                                  {0x55, 0xFF, 0xFF},
+                                                  {0xFF, 0xFF, 0xFF}}};
+constexpr int kBasicColors = 8;
+constexpr int kFewestColors = 8;
+constexpr int kForegroundBase = 30;
+constexpr int kBackgroundBase = 40;
+constexpr int kBrightForegroundBase = 90;
+constexpr int kBrightBackgroundBase = 100;
 
 }  // namespace
 
@@ -26,9 +49,20 @@ int distanceSquared(Rgb a, Rgb b) {
   return dr * dr + dg * dg + db * db;
 }
 
-ColorDepth colorDepthFromColorTerm(std::string_view colorterm) {
-  return colorterm == "truecolor" || colorterm == "24bit" ? ColorDepth::TrueColor
-                                                          : ColorDepth::Palette256;
+ColorDepth colorDepthFor(std::string_view colorterm, std::optional<int> database_colors) {
+  // The terminal's own announcement first: a TERM of fewer colours is often only a common name.
+  if (colorterm == "truecolor" || colorterm == "24bit") return ColorDepth::TrueColor;
+  if (!database_colors || *database_colors >= kPaletteSize) return ColorDepth::Palette256;
+  if (*database_colors >= kFewestColors) return ColorDepth::Palette16;
+  return ColorDepth::None;
+}
+
+std::uint8_t nearestOf16(Rgb color) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < kStandardColors.size(); ++i)
+    if (distanceSquared(color, kStandardColors[i]) < distanceSquared(color, kStandardColors[best]))
+      best = i;
+  return static_cast<std::uint8_t>(best);
 }
 
 Rgb colorOf256(std::uint8_t index) {
@@ -56,7 +90,16 @@ std::uint8_t nearestOf256(Rgb color) {
 }
 
 std::string sgrColor(ColorLayer layer, Rgb color, ColorDepth depth) {
-  const std::string lead = layer == ColorLayer::Foreground ? "38" : "48";
+  const bool foreground = layer == ColorLayer::Foreground;
+  if (depth == ColorDepth::None) return {};
+  if (depth == ColorDepth::Palette16) {
+    const int index = nearestOf16(color);
+    if (index < kBasicColors)
+      return std::to_string((foreground ? kForegroundBase : kBackgroundBase) + index);
+    return std::to_string((foreground ? kBrightForegroundBase : kBrightBackgroundBase) + index -
+                          kBasicColors);
+  }
+  const std::string lead = foreground ? "38" : "48";
   if (depth == ColorDepth::TrueColor)
     return lead + ";2;" + std::to_string(color.r) + ";" + std::to_string(color.g) + ";" +
            std::to_string(color.b);

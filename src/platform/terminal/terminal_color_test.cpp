@@ -5,17 +5,41 @@
 
 namespace {
 
-TEST(TerminalColor, DepthFromColorTerm) {
+TEST(TerminalColor, DepthFromColorTermAndTheDatabase) {
   const struct {
     const char* colorterm;
+    std::optional<int> colors;
     ColorDepth depth;
   } cases[] = {
-      {"truecolor", ColorDepth::TrueColor},  {"24bit", ColorDepth::TrueColor},
-      {"", ColorDepth::Palette256},          {"yes", ColorDepth::Palette256},
-      {"TRUECOLOR", ColorDepth::Palette256},
+      {"truecolor", 256, ColorDepth::TrueColor},
+      {"24bit", 256, ColorDepth::TrueColor},
+      {"truecolor", 8, ColorDepth::TrueColor},  // the terminal's own word over a common TERM
+      {"", 256, ColorDepth::Palette256},
+      {"yes", 256, ColorDepth::Palette256},
+      {"TRUECOLOR", 256, ColorDepth::Palette256},
+      {"", 16777216, ColorDepth::Palette256},
+      {"", std::nullopt, ColorDepth::Palette256},  // no entry: as an xterm
+      {"", 16, ColorDepth::Palette16},
+      {"", 8, ColorDepth::Palette16},  // linux, screen
+      {"", 88, ColorDepth::Palette16},
+      {"", 2, ColorDepth::None},
+      {"", -1, ColorDepth::None},  // vt100, vt220: no colours
   };
   for (const auto& c : cases)
-    EXPECT_EQ(colorDepthFromColorTerm(c.colorterm), c.depth) << c.colorterm;
+    EXPECT_EQ(colorDepthFor(c.colorterm, c.colors), c.depth)
+        << c.colorterm << " " << c.colors.value_or(0);
+}
+
+TEST(TerminalColor, TheGamesColoursAreStandardColoursExactly) {
+  // Every text colour and so every colour of the graphics schemes: black, blue, green, cyan,
+  // red, magenta, brown, light grey, then the bright ones, in the SGR order.
+  const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int color = 0; color < 16; ++color) EXPECT_EQ(nearestOf16(textColor(color)), expected[color]);
+  EXPECT_EQ(sgrColor(ColorLayer::Foreground, textColor(4), ColorDepth::Palette16), "31");
+  EXPECT_EQ(sgrColor(ColorLayer::Background, textColor(6), ColorDepth::Palette16), "43");
+  EXPECT_EQ(sgrColor(ColorLayer::Foreground, textColor(9), ColorDepth::Palette16), "94");
+  EXPECT_EQ(sgrColor(ColorLayer::Background, textColor(15), ColorDepth::Palette16), "107");
+  EXPECT_EQ(sgrColor(ColorLayer::Background, textColor(15), ColorDepth::None), "");
 }
 
 TEST(TerminalColor, NearestOf256) {

@@ -48,3 +48,11 @@ TerminalFacts currentTerminalFacts() {
   }
   return facts;
 }
+
+std::optional<int> databaseColors(const std::string& term) {
+  int error = 0;
+  if (term.empty() || setupterm(term.c_str(), STDOUT_FILENO, &error) != OK) return std::nullopt;
+  const int colors = tigetnum("colors");
+  del_curterm(cur_term);
+  return colors;
+}

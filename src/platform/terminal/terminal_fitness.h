@@ -18,3 +18,7 @@ std::optional<std::string> terminalUnfitness(const TerminalFacts& facts);
 
 // The facts of standard input and output and of TERM, looked up in the terminal database.
 TerminalFacts currentTerminalFacts();
+
+// The colour count of TERM's entry in the terminal database (-1 when it names none: no colours);
+// none when the database does not know TERM.
+std::optional<int> databaseColors(const std::string& term);

@@ -23,12 +23,12 @@ constexpr int kStoppedStatus = 0;
 }  // namespace
 
 TerminalHost::TerminalHost(ScreenServices& screen, TerminalSession& session, SignalWatch& signals,
-                           ColorDepth depth)
+                           const TerminalLook& look)
     : RealTimeHost(screen, kBlockCursorPhaseMs),
       screen_(screen),
       session_(session),
       signals_(signals),
-      presenter_(depth) {
+      presenter_(look) {
   presenter_.setTerminal(session_.size(), caps_);
 }
 
@@ -50,12 +50,7 @@ void TerminalHost::handleInput(const TerminalInput& input) {
     presenter_.setTerminal(session_.size(), caps_);
   } else if (const auto* cell = std::get_if<CellSizeReport>(&input)) {
     // A terminal that tells its cell size here but not with the window size.
-    TerminalSize size = session_.size();
-    if (size.cell_width_px == 0 && size.cell_height_px == 0) {
-      size.cell_width_px = cell->width_px;
-      size.cell_height_px = cell->height_px;
-    }
-    presenter_.setTerminal(size, caps_);
+    presenter_.setTerminal(withCellSize(session_.size(), cell->width_px, cell->height_px), caps_);
   }
 }
 

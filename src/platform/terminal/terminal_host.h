@@ -25,11 +25,14 @@ class TerminalHost : public RealTimeHost {
   // or hang-up signal, or the terminal going away, throws ProgramExit from every call that takes
   // events.
   TerminalHost(ScreenServices& screen, TerminalSession& session, SignalWatch& signals,
-               ColorDepth depth);
+               const TerminalLook& look);
 
   // SystemHost: the failure is kept, to be told once the terminal is given back.
   void reportFailure(const std::string& message) override { failure_ = message; }
   const std::optional<std::string>& failure() const { return failure_; }
+
+  // Whether a picture ever had to leave out a row that held something.
+  bool pictureCut() const { return presenter_.contentLeftOut(); }
 
  private:
   // RealTimeHost.

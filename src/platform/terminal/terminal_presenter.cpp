@@ -22,7 +22,7 @@ bool isPictureMode(PictureMode mode) {
 }  // namespace
 
 bool TerminalPresenter::setTerminal(const TerminalSize& size, const TerminalCapabilities& caps) {
-  const PictureLayout layout = choosePictureLayout(size, caps);
+  const PictureLayout layout = choosePictureLayout(size, caps, look_.picture);
   const bool changed = size != size_ || layout != layout_;
   size_ = size;
   caps_ = caps;
@@ -51,8 +51,10 @@ std::string TerminalPresenter::present(const ScreenServices& screen, bool block_
     out += kHideCursor;
     redraw_ = false;
   }
-  const TerminalPicture picture = composePicture(screen, layout_, size_, block_cursor_shown);
-  std::string drawing = writer_.update(picture.cells);
+  const TerminalPicture picture =
+      composePicture(screen, layout_, size_, block_cursor_shown, look_.glyphs);
+  content_left_out_ = content_left_out_ || picture.content_left_out;
+  std::string drawing = writer_.update(picture.cells, picture.canvas.column, picture.canvas.row);
   if (picture.sixel_image) {
     const RgbImage& image = *picture.sixel_image;
     std::optional<PixelArea> changed = PixelArea{0, 0, image.width, image.height};
@@ -61,7 +63,8 @@ std::string TerminalPresenter::present(const ScreenServices& screen, bool block_
     if (changed) {
       const CellAlignedArea area = alignToCells(*changed, layout_.sixel_scale, size_.cell_width_px,
                                                 size_.cell_height_px, image.width, image.height);
-      drawing += moveTo(CellPosition{area.cell_row, area.cell_column});
+      drawing += moveTo(CellPosition{picture.sixel_cell.row + area.cell_row,
+                                     picture.sixel_cell.column + area.cell_column});
       drawing += encodeSixel(image, layout_.sixel_scale, area.scaled);
     }
     sixel_shown_ = image;

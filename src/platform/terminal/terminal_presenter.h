@@ -10,9 +10,16 @@
 #include "platform/terminal/picture_mode.h"
 #include "platform/terminal/terminal_picture.h"
 
+// How this terminal is drawn: its colours, the characters its fonts have, the picture asked for.
+struct TerminalLook {
+  ColorDepth depth = ColorDepth::Palette256;
+  GlyphSet glyphs = GlyphSet::Unicode;
+  PictureRequest picture = PictureRequest::Automatic;
+};
+
 class TerminalPresenter {
  public:
-  explicit TerminalPresenter(ColorDepth depth) : writer_(depth) {}
+  explicit TerminalPresenter(const TerminalLook& look) : look_(look), writer_(look.depth) {}
 
   // The terminal's size or what it can draw changed (or became known): the picture mode is chosen
   // again, and a new mode is drawn afresh. True when the mode or size changed.
@@ -31,8 +38,11 @@ class TerminalPresenter {
 
   // The bytes that bring the terminal up to date with the screen.
   std::string present(const ScreenServices& screen, bool block_cursor_shown);
+  // Whether a row that held something was ever left out of a picture for want of room.
+  bool contentLeftOut() const { return content_left_out_; }
 
  private:
+  TerminalLook look_;
   FrameDiffWriter writer_;
   TerminalSize size_{};
   TerminalCapabilities caps_{};
@@ -40,6 +50,7 @@ class TerminalPresenter {
   bool redraw_ = true;  // the terminal is to be cleared and drawn whole
   std::optional<RgbImage> sixel_shown_;
   bool shown_block_cursor_ = false;
+  bool content_left_out_ = false;
   // Where the terminal's own cursor was left shown, if it is.
   std::optional<CellPosition> terminal_cursor_;
 };

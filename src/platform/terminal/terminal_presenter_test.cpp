@@ -28,7 +28,7 @@ TEST(TerminalPresenter, NothingIsSentWhileNothingChanges) {
   for (const TerminalSize size : {TerminalSize{80, 25, 0, 0}, TerminalSize{160, 67, 0, 0},
                                   TerminalSize{320, 100, 0, 0}, TerminalSize{80, 25, 8, 16}}) {
     AtLineEntry at;
-    TerminalPresenter presenter(ColorDepth::TrueColor);
+    TerminalPresenter presenter({ColorDepth::TrueColor});
     presenter.setTerminal(size, {true});
     EXPECT_TRUE(presenter.pending(at.screen, true));
     const std::string first = presentOnce(presenter, at.screen, true);
@@ -40,33 +40,35 @@ TEST(TerminalPresenter, NothingIsSentWhileNothingChanges) {
 
 TEST(TerminalPresenter, CompactPutsTheTerminalsCursorAtTheEditPosition) {
   AtLineEntry at;
-  TerminalPresenter presenter(ColorDepth::TrueColor);
+  TerminalPresenter presenter({ColorDepth::TrueColor});
   presenter.setTerminal({80, 25, 0, 0}, {});
   const std::string first = presentOnce(presenter, at.screen, true);
-  EXPECT_TRUE(first.ends_with(std::string("\x1b[15;5H") + std::string(kShowCursor)));
+  // Cell (15, 5) is the terminal's column 9: two columns a cell.
+  EXPECT_TRUE(first.ends_with(std::string("\x1b[15;9H") + std::string(kShowCursor)));
   // The blink phase is the terminal's business here: no redraw for it.
   EXPECT_FALSE(presenter.pending(at.screen, false));
-  // A typed character: hidden while written (in the glyph colour on colour 0, after the last cell
-  // of the frame before in the terminal's own colours), then shown after it.
+  // A typed character: hidden while written (in the glyph colour on colour 0, as the pen was left
+  // by the frame before), then shown after it.
   at.screen.setTextPosition(15, 5);
   at.screen.printText("7", false);
   at.screen.setLineCursor(CellPosition{15, 6});
   EXPECT_EQ(presentOnce(presenter, at.screen, true),
-            "\x1b[?25l\x1b[15;5H\x1b[0;38;2;170;85;0;48;2;0;0;0m7\x1b[15;6H\x1b[?25h");
+            "\x1b[?25l\x1b[15;9H7\x1b[15;11H\x1b[?25h");
 }
 
 TEST(TerminalPresenter, DrawnBlockCursorBlinksWithFewBytes) {
   const struct {
     TerminalSize size;
+    PictureRequest request;
     std::size_t most_bytes;
   } cases[] = {
-      {{320, 100, 0, 0}, 120},  // 8 x 4 cells of one colour
-      {{160, 67, 0, 0}, 200},   // 4 x 3 or 4 cells, some of them mosaic
-      {{80, 25, 8, 16}, 200},   // sixel: the cells the block touches
+      {{320, 100, 0, 0}, PictureRequest::Automatic, 120},  // 8 x 4 cells of one colour
+      {{160, 67, 0, 0}, PictureRequest::Sextants, 200},    // 4 x 3 or 4 cells, some mosaic
+      {{80, 25, 8, 16}, PictureRequest::Automatic, 200},   // sixel: the cells the block touches
   };
   for (const auto& c : cases) {
     AtLineEntry at;
-    TerminalPresenter presenter(ColorDepth::TrueColor);
+    TerminalPresenter presenter({ColorDepth::TrueColor, GlyphSet::Unicode, c.request});
     presenter.setTerminal(c.size, {true});
     presentOnce(presenter, at.screen, true);
     EXPECT_TRUE(presenter.pending(at.screen, false));
@@ -81,18 +83,20 @@ TEST(TerminalPresenter, DrawnBlockCursorBlinksWithFewBytes) {
 
 TEST(TerminalPresenter, ResizeChoosesAgainAndDrawsAfresh) {
   AtLineEntry at;
-  TerminalPresenter presenter(ColorDepth::Palette256);
+  TerminalPresenter presenter({ColorDepth::Palette256});
   presenter.setTerminal({80, 25, 0, 0}, {});
   presentOnce(presenter, at.screen, true);
   EXPECT_FALSE(presenter.setTerminal({80, 25, 0, 0}, {}));
   EXPECT_TRUE(presenter.setTerminal({160, 67, 0, 0}, {}));
-  EXPECT_EQ(presenter.layout().mode, PictureMode::Sextants);
+  EXPECT_EQ(presenter.layout().mode, PictureMode::Quadrants);
+  EXPECT_TRUE(presentOnce(presenter, at.screen, true).starts_with("\x1b[0m\x1b[2J"));
+  EXPECT_TRUE(presenter.setTerminal({320, 96, 0, 0}, {}));
+  EXPECT_EQ(presenter.layout().mode, PictureMode::HalfBlocks);
   const std::string redraw = presentOnce(presenter, at.screen, true);
   EXPECT_TRUE(redraw.starts_with("\x1b[0m\x1b[2J"));
   EXPECT_EQ(redraw.find(kShowCursor), std::string::npos);  // a drawn block now
   EXPECT_TRUE(presenter.setTerminal({70, 20, 0, 0}, {}));
-  EXPECT_NE(presentOnce(presenter, at.screen, true).find("needs at least 80 x 25"),
-            std::string::npos);
+  EXPECT_NE(presentOnce(presenter, at.screen, true).find("at least 80 x 24"), std::string::npos);
 }
 
 }  // namespace

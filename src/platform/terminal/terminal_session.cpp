@@ -95,12 +95,7 @@ void TerminalSession::write(std::string_view bytes) {
 TerminalSize TerminalSession::size() const {
   winsize ws{};
   if (ioctl(output_fd_, TIOCGWINSZ, &ws) != 0) return {};
-  TerminalSize size{ws.ws_col, ws.ws_row, 0, 0};
-  if (ws.ws_col > 0 && ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
-    size.cell_width_px = ws.ws_xpixel / ws.ws_col;
-    size.cell_height_px = ws.ws_ypixel / ws.ws_row;
-  }
-  return size;
+  return terminalSizeOf(ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel);
 }
 
 void TerminalSession::suspend() {
