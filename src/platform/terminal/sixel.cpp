@@ -3,6 +3,7 @@
 #include "platform/terminal/sixel.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -28,11 +29,17 @@ void appendRun(std::string& out, char sixel, int count) {
 }  // namespace
 
 std::string encodeSixel(const RgbImage& image, int scale, const PixelArea& area) {
-  const auto source = [&](int sx, int sy) { return image.at(sx / scale, sy / scale); };
+  // The work goes by screen pixels, not by the terminal's: a scaled pixel repeats its screen
+  // pixel, so a band's row of sixels is a run per screen column, at any scale.
+  const int first_column = area.x / scale;
+  const int end_column = (area.x + area.width + scale - 1) / scale;
+  const auto columnRun = [&](int column) {
+    return std::min(area.x + area.width, (column + 1) * scale) - std::max(area.x, column * scale);
+  };
   std::vector<Rgb> colors;
-  for (int y = area.y; y < area.y + area.height; ++y)
-    for (int x = area.x; x < area.x + area.width; ++x)
-      if (const Rgb c = source(x, y); std::find(colors.begin(), colors.end(), c) == colors.end())
+  for (int y = area.y / scale; y < (area.y + area.height + scale - 1) / scale; ++y)
+    for (int x = first_column; x < end_column; ++x)
+      if (const Rgb c = image.at(x, y); std::find(colors.begin(), colors.end(), c) == colors.end())
         colors.push_back(c);
 
   // P2 = 1: pixels left unset keep what is under them, so no band is painted twice.
@@ -41,18 +48,20 @@ std::string encodeSixel(const RgbImage& image, int scale, const PixelArea& area)
   for (std::size_t i = 0; i < colors.size(); ++i)
     out += "#" + std::to_string(i) + ";2;" + std::to_string(percent(colors[i].r)) + ";" +
            std::to_string(percent(colors[i].g)) + ";" + std::to_string(percent(colors[i].b));
+  std::array<int, kBandRows> source_rows{};
   for (int band = area.y; band < area.y + area.height; band += kBandRows) {
     const int rows = std::min(kBandRows, area.y + area.height - band);
+    for (int dy = 0; dy < rows; ++dy) source_rows[static_cast<std::size_t>(dy)] = (band + dy) / scale;
     bool first_color = true;
     for (std::size_t i = 0; i < colors.size(); ++i) {
       std::string row;
       char run_sixel = 0;
       int run = 0;
       bool any = false;
-      for (int x = area.x; x < area.x + area.width; ++x) {
+      for (int x = first_column; x < end_column; ++x) {
         int bits = 0;
         for (int dy = 0; dy < rows; ++dy)
-          if (source(x, band + dy) == colors[i]) bits |= 1 << dy;
+          if (image.at(x, source_rows[static_cast<std::size_t>(dy)]) == colors[i]) bits |= 1 << dy;
         any = any || bits != 0;
         const char sixel = static_cast<char>(kSixelOffset + bits);
         if (run > 0 && sixel != run_sixel) {
@@ -60,7 +69,7 @@ std::string encodeSixel(const RgbImage& image, int scale, const PixelArea& area)
           run = 0;
         }
         run_sixel = sixel;
-        ++run;
+        run += columnRun(x);
       }
       if (!any) continue;
       if (run_sixel != kSixelOffset) appendRun(row, run_sixel, run);  // no trailing empty run
