@@ -21,7 +21,8 @@ class PtyGame:
     """`roulette --terminal` on the slave side of a pseudo-terminal of `columns` x `rows` cells
     of `cell_px` pixels, run from the build directory."""
 
-    def __init__(self, build_dir, columns, rows, cell_px=(0, 0), sixel=False, env=None):
+    def __init__(self, build_dir, columns, rows, cell_px=(0, 0), sixel=False, env=None,
+                 args=()):
         self.master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ,
                     struct.pack("HHHH", rows, columns, columns * cell_px[0], rows * cell_px[1]))
@@ -36,7 +37,7 @@ class PtyGame:
             for fd in (0, 1, 2):
                 os.dup2(slave, fd)
             os.chdir(build_dir)
-            os.execve(os.path.join(build_dir, "roulette"), ["roulette", "--terminal"], settings)
+            os.execve(os.path.join(build_dir, "roulette"), ["roulette", "--terminal", *args], settings)
         os.close(slave)
         self.sixel = sixel
         self.chunks = []  # (time, bytes)
