@@ -23,6 +23,7 @@ import screen_match  # noqa: E402
 import window_end_to_end  # noqa: E402  (the script reference, the tone reading, the runner)
 from screen_match import Rect, cells  # noqa: E402
 from pty_terminal import PtyGame, SixelCanvas  # noqa: E402
+from picture_reading import compact_text, mosaic_text  # noqa: E402
 from tmux_pane import (Failure, PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256,  # noqa: E402
                        text_of)
 
@@ -35,6 +36,8 @@ SCREEN_TIMEOUT_S = 40
 SEXTANT_AGREEMENT = 0.97
 # No instructions, the first colour scheme, music on.
 OPENING = "nam"
+# Sextants only when asked for: most fonts lack them.
+SEXTANTS = ("--terminal", "--picture", "sextants")
 # How long the half-blocks game may take to let the round's spin tune sound to its end.
 SPIN_TUNE_WAIT_S = 20
 # The round of the Overview: $10 on 17, then $5 on Red through the outside menu; no more bets;
@@ -51,7 +54,8 @@ SCRIPT_NAMES = {"Escape": "<Esc>", "Home": "<Home>", "End": "<End>", "DC": "<Del
                 "Right": "<Right>", "Up": "<Up>", "C-Left": "<Ctrl-Left>",
                 "C-Right": "<Ctrl-Right>", "C-End": "<Ctrl-End>", "F1": "<F1>"}
 
-TOO_SMALL = "Quorva Roulette needs at least 80 x 25 (this is 70 x 20)"
+TOO_SMALL = ["Quorva Roulette needs a terminal of at least 80 x 24 (this one is 70 x",
+             "20): a larger window or a smaller font will do. Ctrl+C ends the game."]
 UPPER_HALF, LOWER_HALF, FULL_BLOCK = "\u2580", "\u2584", "\u2588"
 LEFT_HALF, RIGHT_HALF = "\u258c", "\u2590"
 
@@ -137,14 +141,15 @@ def wait_for_picture(game, reference, decode, ignore=(), only=None, agreement=1.
                   % (label, 100 * best))
 
 
-def wait_for_text(game, want_lines, first_row, last_row, first_column, last_column, label):
+def wait_for_text(game, want_lines, first_row, last_row, first_column, last_column, label,
+                  read=text_of):
     deadline = time.monotonic() + SCREEN_TIMEOUT_S
     shown = []
     while time.monotonic() < deadline:
         if game.status() is not None:
             raise Failure("%s: the game ended early (status %d)" % (label, game.status()))
         grid = game.capture()
-        shown = text_of(grid, first_row, last_row, first_column, last_column)
+        shown = read(grid, first_row, last_row, first_column, last_column)
         if shown == want_lines:
             return grid
         time.sleep(0.1)
@@ -154,6 +159,13 @@ def wait_for_text(game, want_lines, first_row, last_row, first_column, last_colu
 
 def message_box(text_lines):
     return [line[2:17] for line in text_lines[14:23]]
+
+
+def wait_for_box(game, screen_lines, label):
+    """Until the compact picture's message box reads as the script's screen."""
+    def read(grid, *cells):
+        return compact_text(grid, game.columns, game.rows, *cells)
+    return wait_for_text(game, message_box(screen_lines), 15, 23, 3, 17, label, read)
 
 
 def start(server, build_dir, work_dir, name, columns, rows, env=None, args=("--terminal",),
@@ -174,8 +186,8 @@ def finish(game):
 
 
 def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, rows, decode,
-                         agreement, at_play_again=None):
-    game = start(server, build_dir, work_dir, name, columns, rows)
+                         agreement, at_play_again=None, args=("--terminal",)):
+    game = start(server, build_dir, work_dir, name, columns, rows, args=args)
     try:
         game.type(OPENING)
         keys = OPENING
@@ -227,7 +239,7 @@ def half_blocks(build_dir, work_dir, server, script):
 
 def sextants(build_dir, work_dir, server, script):
     play_in_picture_mode(build_dir, work_dir, server, script, "sextants", 160, 67,
-                         sextant_pixels, SEXTANT_AGREEMENT)
+                         sextant_pixels, SEXTANT_AGREEMENT, args=SEXTANTS)
 
 
 class SixelPane:
@@ -279,18 +291,19 @@ def sixel(build_dir, work_dir, server, script):
 
 def winning_number(grid):
     """The number the compact pane shows over the wheel after a spin, as the script takes it."""
-    return "".join(c.ch for c in grid[6][6:12] if c.ch.isdigit())
+    return "".join(c for c in compact_text(grid, 80, 25, 7, 7, 7, 12)[0] if c.isdigit())
 
 
 def compact_with_keys_and_resize(build_dir, work_dir, server, script):
     """80 x 25 in 256 colours: the message box reads as the script's at every question, the
-    editing keys give the script's line, and a resize to 160 x 67 and back loses nothing."""
+    editing keys give the script's line, and a resize to 160 x 67 (quadrants) and back loses
+    nothing."""
     game = start(server, build_dir, work_dir, "compact", 80, 25, env={"COLORTERM": ""})
     try:
         game.type(OPENING)
         keys = OPENING
         first = script.last_screen(keys)
-        wait_for_text(game, message_box(first[3]), 15, 23, 3, 17, "compact first bet")
+        wait_for_box(game, first[3], "compact first bet")
 
         # The editing keys, each one compared, then the resize while the line is being entered.
         for kind, key in EDITING_KEYS:
@@ -300,24 +313,22 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
             else:
                 game.keys(key)
                 keys += SCRIPT_NAMES[key]
-            wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                          "compact after %s" % key)
-        game.resize(160, 67)
-        wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
-                         agreement=SEXTANT_AGREEMENT, label="resized to 160 x 67",
-                         color_of=nearest_256)
+            wait_for_box(game, script.last_screen(keys)[3], "compact after %s" % key)
+        game.resize(160, 67)  # quadrants of 160 x 50, centred
+        wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
+                      "resized to 160 x 67",
+                      read=lambda grid, *cells: mosaic_text(grid, 160, 67, 160, 50, 25, *cells))
         # Too small: one line says so, and a key typed meanwhile is kept.
         game.resize(70, 20)
-        wait_for_text(game, [TOO_SMALL], 1, 1, 1, len(TOO_SMALL), "resized to 70 x 20")
+        wait_for_text(game, TOO_SMALL, 1, 2, 1, 70, "resized to 70 x 20",
+                      read=lambda grid, *cells: [line.rstrip() for line in text_of(grid, *cells)])
         game.type("5")
         keys += "5"
         game.resize(80, 25)
-        wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                      "resized back to 80 x 25")
+        wait_for_box(game, script.last_screen(keys)[3], "resized back to 80 x 25")
         game.type("\n")
         keys += "\n"
-        wait_for_text(game, message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                      "compact amount entered")
+        wait_for_box(game, script.last_screen(keys)[3], "compact amount entered")
 
         numbers = None
         for typed, label in ROUND[1:-1]:
@@ -328,13 +339,14 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
                 deadline = time.monotonic() + SCREEN_TIMEOUT_S
                 while time.monotonic() < deadline and not numbers:
                     grid = game.capture()
-                    if any("Play Again?" in line for line in text_of(grid, 15, 23, 3, 17)):
+                    if any("Play Again?" in line
+                           for line in compact_text(grid, 80, 25, 15, 23, 3, 17)):
                         numbers = winning_number(grid)
                     time.sleep(0.1)
                 if not numbers:
                     raise Failure("compact: no winning number shown before Play Again?")
             want = script.last_screen(keys, numbers)[3]
-            wait_for_text(game, message_box(want), 15, 23, 3, 17, "compact " + label)
+            wait_for_box(game, want, "compact " + label)
         game.type(ROUND[-1][0])
         keys += ROUND[-1][0]
         notice = script.last_screen(keys, numbers)[3]
@@ -356,7 +368,7 @@ def signals_end_at_once(build_dir, work_dir, server, script):
     for number, during_spin in ((signal.SIGHUP, True), (signal.SIGINT, False),
                                 (signal.SIGTERM, False)):
         name = signal.Signals(number).name
-        game = start(server, build_dir, work_dir, name.lower(), 160, 67)
+        game = start(server, build_dir, work_dir, name.lower(), 160, 67, args=SEXTANTS)
         try:
             keys = OPENING + ("10\n17\n" if during_spin else "")
             game.type(keys)
@@ -384,8 +396,8 @@ def suspend_and_continue(build_dir, work_dir, server, script):
     game = start(server, build_dir, work_dir, "suspend", 80, 25, own_job=True)
     try:
         game.type(OPENING)
-        first_bet = message_box(script.last_screen(OPENING)[3])
-        wait_for_text(game, first_bet, 15, 23, 3, 17, "suspend: first bet")
+        first_bet = script.last_screen(OPENING)[3]
+        wait_for_box(game, first_bet, "suspend: first bet")
         pid = game.pid()
         os.kill(pid, signal.SIGTSTP)
         deadline = time.monotonic() + 5
@@ -396,10 +408,10 @@ def suspend_and_continue(build_dir, work_dir, server, script):
             time.sleep(0.05)
         game.check_modes_as_before()
         os.kill(pid, signal.SIGCONT)
-        wait_for_text(game, first_bet, 15, 23, 3, 17, "suspend: continued")
+        wait_for_box(game, first_bet, "suspend: continued")
         game.type("10\n")
-        wait_for_text(game, message_box(script.last_screen(OPENING + "10\n")[3]), 15, 23, 3, 17,
-                      "suspend: the bet after continuing")
+        wait_for_box(game, script.last_screen(OPENING + "10\n")[3],
+                     "suspend: the bet after continuing")
     finally:
         game.stop()
 
@@ -416,8 +428,7 @@ def break_key(build_dir, work_dir, server, script):
     game = start(server, build_dir, work_dir, "break", 80, 25)
     try:
         game.type(OPENING)
-        wait_for_text(game, message_box(script.last_screen(OPENING)[3]), 15, 23, 3, 17,
-                      "break: first bet")
+        wait_for_box(game, script.last_screen(OPENING)[3], "break: first bet")
         game.keys("C-c")
         finish(game)
     finally:

@@ -68,9 +68,10 @@ def breaches_in(path, relative):
 
 
 HOSTS = ("sdl", "terminal", "web", "headless")
-# The one declared use of a host by another: the window program plays in the terminal when there
-# is no display.
-HOST_USES = {"platform/sdl/main.cpp": {"platform/terminal/terminal_game.h"}}
+# The declared uses of a host by another: the window program plays in the terminal when there is
+# no display, and its command line names the terminal's picture modes.
+HOST_USES = {"platform/sdl/main.cpp": {"platform/terminal/terminal_game.h"},
+             "platform/sdl/roulette_options.h": {"platform/terminal/picture_mode.h"}}
 # The kit's folders for one kind of system; every other kit folder is portable.
 SYSTEM_KIT_FOLDERS = ("posix", "windows")
 FACADE_OR_CONTRACT = re.compile(r"^platform/(host/)?[A-Za-z0-9_]+\.h$")
