@@ -34,3 +34,11 @@ def compact_text(grid, columns, rows, first_row, last_row, first_column, last_co
     shown = SCREEN_ROWS if rows >= SCREEN_ROWS else SCREEN_ROWS - 1
     return mosaic_text(grid, columns, rows, 80, shown, shown, first_row, last_row, first_column,
                        last_column)
+
+
+def text_screen(grid, columns, rows, shown_rows, first_row, last_row, first_column, last_column):
+    """Cells of the 80-column text screen, centred in the pane, `shown_rows` of its 25 shown."""
+    left, top = picture_origin(columns, rows, 80, shown_rows)
+    return ["".join(grid[top + row - 1][left + column - 1].ch
+                    for column in range(first_column, last_column + 1))
+            for row in range(first_row, last_row + 1)]

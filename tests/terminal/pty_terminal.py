@@ -22,10 +22,13 @@ class PtyGame:
     of `cell_px` pixels, run from the build directory."""
 
     def __init__(self, build_dir, columns, rows, cell_px=(0, 0), sixel=False, env=None,
-                 args=()):
+                 args=(), window_px=None, answers=None):
+        """`window_px`: the window's size in pixels as told, instead of whole cells of `cell_px`;
+        `answers`: what the terminal answers to the device attributes query instead."""
         self.master, slave = pty.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ,
-                    struct.pack("HHHH", rows, columns, columns * cell_px[0], rows * cell_px[1]))
+        width_px, height_px = window_px or (columns * cell_px[0], rows * cell_px[1])
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, width_px,
+                                                           height_px))
         settings = {k: v for k, v in os.environ.items()
                     if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         settings.update(TERM="xterm-256color", COLORTERM="truecolor", SDL_AUDIODRIVER="none")
@@ -39,7 +42,7 @@ class PtyGame:
             os.chdir(build_dir)
             os.execve(os.path.join(build_dir, "roulette"), ["roulette", "--terminal", *args], settings)
         os.close(slave)
-        self.sixel = sixel
+        self.answers = answers if answers is not None else (SIXEL_ANSWER if sixel else None)
         self.chunks = []  # (time, bytes)
         self.lock = threading.Lock()
         self.running = True
@@ -60,8 +63,14 @@ class PtyGame:
                 return
             with self.lock:
                 self.chunks.append((time.monotonic(), data))
-            if self.sixel and DEVICE_ATTRIBUTES_QUERY in data:
-                os.write(self.master, SIXEL_ANSWER)
+            if self.answers and DEVICE_ATTRIBUTES_QUERY in data:
+                os.write(self.master, self.answers)
+
+    def canonical(self):
+        """Whether the terminal is in its line mode with echo, as a shell leaves it (the master
+        side reads the pseudo-terminal's modes)."""
+        lflag = termios.tcgetattr(self.master)[3]
+        return bool(lflag & termios.ICANON) and bool(lflag & termios.ECHO)
 
     def send(self, keys):
         os.write(self.master, keys)

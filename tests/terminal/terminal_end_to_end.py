@@ -23,7 +23,7 @@ import screen_match  # noqa: E402
 import window_end_to_end  # noqa: E402  (the script reference, the tone reading, the runner)
 from screen_match import Rect, cells  # noqa: E402
 from pty_terminal import PtyGame, SixelCanvas  # noqa: E402
-from picture_reading import compact_text, mosaic_text  # noqa: E402
+from picture_reading import compact_text, mosaic_text, text_screen  # noqa: E402
 from tmux_pane import (Failure, PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256,  # noqa: E402
                        text_of)
 
@@ -186,17 +186,18 @@ def finish(game):
 
 
 def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, rows, decode,
-                         agreement, at_play_again=None, args=("--terminal",)):
+                         agreement, at_play_again=None, args=("--terminal",), ignore_all=(),
+                         shown_rows=25):
     game = start(server, build_dir, work_dir, name, columns, rows, args=args)
     try:
         game.type(OPENING)
         keys = OPENING
-        wait_for_picture(game, script.last_screen(keys), decode, [WHEEL_BOX],
+        wait_for_picture(game, script.last_screen(keys), decode, [WHEEL_BOX, *ignore_all],
                          agreement=agreement, label=name + " first bet")
         for typed, label in ROUND[:-1]:
             game.type(typed)
             keys += typed
-            ignore, only = [WHEEL_BOX], None
+            ignore, only = [WHEEL_BOX, *ignore_all], None
             if label == "play again":
                 ignore.append(SETTLEMENT_FIGURES)
             if label == "summary":
@@ -208,7 +209,9 @@ def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, row
         game.type(ROUND[-1][0])
         keys += ROUND[-1][0]
         notice = script.last_screen(keys)[3]
-        wait_for_text(game, notice[:25], 1, 25, 1, 80, name + " closing notice")
+        wait_for_text(game, notice[:shown_rows], 1, shown_rows, 1, 80, name + " closing notice",
+                      read=lambda grid, *cells: text_screen(grid, columns, rows, shown_rows,
+                                                            *cells))
         game.type(" ")
         finish(game)
     finally:
@@ -470,20 +473,25 @@ def unfit_terminals(build_dir, work_dir, server, script):
         broken.stop()
 
 
-def main():
+def run(checks, doc):
+    """Runs `checks` (each given the build and work directories, the tmux server and the script
+    reference) for the command line BUILD_DIR, those named in QUORVA_TERMINAL_CHECKS only."""
     if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(doc, file=sys.stderr)
         return 2
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
-    checks = (unfit_terminals, break_key, signals_end_at_once, suspend_and_continue,
-              compact_with_keys_and_resize, sextants, half_blocks, sixel)
     only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
     chosen = [check for check in checks if only == [""] or check.__name__ in only]
     with TmuxServer(work_dir) as server:
         script = window_end_to_end.ScriptReference(build_dir, work_dir, Failure)
         return window_end_to_end.run_checks(
             chosen, work_dir, lambda check: check(build_dir, work_dir, server, script), Failure)
+
+
+def main():
+    return run((unfit_terminals, break_key, signals_end_at_once, suspend_and_continue,
+                compact_with_keys_and_resize, sextants, half_blocks, sixel), __doc__)
 
 
 if __name__ == "__main__":
