@@ -53,7 +53,8 @@ ScreenServices fuzzScreen(std::uint8_t shape) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);
   if (input.size() < kHeaderBytes) return 0;
-  TerminalSize terminal = terminalSizeOf(u16(input, 0), u16(input, 2), u16(input, 4), u16(input, 6));
+  TerminalSize terminal =
+      terminalSizeOf(u16(input, 0), u16(input, 2), u16(input, 4), u16(input, 6));
   const std::uint8_t options = input[8];
   const TerminalLook look{static_cast<ColorDepth>(options % 4),
                           (options & 4) != 0 ? GlyphSet::ConsoleFont : GlyphSet::Unicode,
@@ -89,9 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (layout.columns > terminal.columns || layout.rows > terminal.rows))
     unsound("the picture is larger than the terminal");
   if (layout.sixel_scale > picture_limits::kMaxSixelScale) unsound("the sixel scale is not capped");
-  if (picture.sixel_image &&
-      (picture.sixel_cell.column + layout.columns > terminal.columns ||
-       picture.sixel_cell.row + layout.rows > terminal.rows))
+  if (picture.sixel_image && (picture.sixel_cell.column + layout.columns > terminal.columns ||
+                              picture.sixel_cell.row + layout.rows > terminal.rows))
     unsound("the sixel picture leaves the terminal");
   if (picture.cursor && (picture.cursor->column >= terminal.columns ||
                          picture.cursor->row >= terminal.rows || picture.cursor->column < 0))

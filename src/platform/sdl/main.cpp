@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
   SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
   const bool on_terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
   const FrontEndChoice choice = chooseFrontEnd(
-      request->front_end, environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY"), on_terminal);
+      request->front_end, environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY"),
+      on_terminal);
   switch (choice.front_end) {
     case FrontEnd::None:
       std::cerr << "roulette: cannot start: " << choice.why_none << ".\n";

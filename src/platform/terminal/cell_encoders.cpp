@@ -196,8 +196,9 @@ CellGrid encodeSextants(const RgbImage& image) {
 
 GlyphSet glyphSetFor(std::string_view term) {
   constexpr std::string_view kConsole = "linux";
-  const bool console = term == kConsole || (term.starts_with(kConsole) && term.size() > kConsole.size() &&
-                                            term[kConsole.size()] == '-');
+  const bool console =
+      term == kConsole ||
+      (term.starts_with(kConsole) && term.size() > kConsole.size() && term[kConsole.size()] == '-');
   return console ? GlyphSet::ConsoleFont : GlyphSet::Unicode;
 }
 

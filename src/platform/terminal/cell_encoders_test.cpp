@@ -96,10 +96,15 @@ TEST(CellEncoders, CompactShowsTextAsCharactersAndPicturesAsMosaicTwoCellsAcross
     int foreground;  // -1: a blank, any foreground
     int background;
   } cells[] = {
-      {0, U'\u2580', 1, 0}, {1, U'\u2580', 1, 0},  // the upper half in both cells
-      {2, U' ', -1, 2},      {3, U' ', -1, 2},
+      {0, U'\u2580', 1, 0},
+      {1, U'\u2580', 1, 0},  // the upper half in both cells
+      {2, U' ', -1, 2},
+      {3, U' ', -1, 2},
       // A frame outweighs the background in every quarter; a thin line keeps its side.
-      {4, U' ', -1, 3},      {5, U' ', -1, 3},     {6, U'\u258C', 1, 0}, {7, U' ', -1, 0},
+      {4, U' ', -1, 3},
+      {5, U' ', -1, 3},
+      {6, U'\u258C', 1, 0},
+      {7, U' ', -1, 0},
       {8, U' ', -1, 0},  // blank cells are blanks
   };
   for (const auto& c : cells) {
@@ -134,15 +139,21 @@ TEST(CellEncoders, QuadrantsForTheConsoleAreItsHalfBlocks) {
     char32_t unicode;
     char32_t console;
   } cases[] = {
-      {0b0000, U' ', U' '},           {0b1111, U'\u2588', U'\u2588'},
-      {0b0011, U'\u2580', U'\u2580'}, {0b1100, U'\u2584', U'\u2584'},
-      {0b0101, U'\u258C', U'\u258C'}, {0b1010, U'\u2590', U'\u2590'},
+      {0b0000, U' ', U' '},
+      {0b1111, U'\u2588', U'\u2588'},
+      {0b0011, U'\u2580', U'\u2580'},
+      {0b1100, U'\u2584', U'\u2584'},
+      {0b0101, U'\u258C', U'\u258C'},
+      {0b1010, U'\u2590', U'\u2590'},
       // One quarter: the half that holds it, the upper or lower first.
-      {0b0001, U'\u2598', U'\u2580'}, {0b1000, U'\u2597', U'\u2584'},
+      {0b0001, U'\u2598', U'\u2580'},
+      {0b1000, U'\u2597', U'\u2584'},
       // Three quarters: the full block, which holds them all.
-      {0b0111, U'\u259B', U'\u2588'}, {0b1110, U'\u259F', U'\u2588'},
+      {0b0111, U'\u259B', U'\u2588'},
+      {0b1110, U'\u259F', U'\u2588'},
       // The diagonals: the full block again, keeping both lines.
-      {0b1001, U'\u259A', U'\u2588'}, {0b0110, U'\u259E', U'\u2588'},
+      {0b1001, U'\u259A', U'\u2588'},
+      {0b0110, U'\u259E', U'\u2588'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(quadrantCharacter(c.pattern, GlyphSet::Unicode), c.unicode) << c.pattern;
@@ -155,9 +166,9 @@ TEST(CellEncoders, ConsoleGlyphsForTheLinuxConsoleOnly) {
     const char* term;
     GlyphSet glyphs;
   } cases[] = {
-      {"linux", GlyphSet::ConsoleFont},          {"linux-16color", GlyphSet::ConsoleFont},
-      {"linuxish", GlyphSet::Unicode},           {"xterm-256color", GlyphSet::Unicode},
-      {"", GlyphSet::Unicode},                   {"vt220", GlyphSet::Unicode},
+      {"linux", GlyphSet::ConsoleFont}, {"linux-16color", GlyphSet::ConsoleFont},
+      {"linuxish", GlyphSet::Unicode},  {"xterm-256color", GlyphSet::Unicode},
+      {"", GlyphSet::Unicode},          {"vt220", GlyphSet::Unicode},
   };
   for (const auto& c : cases) EXPECT_EQ(glyphSetFor(c.term), c.glyphs) << c.term;
 }

@@ -117,8 +117,8 @@ std::optional<std::vector<std::string>> wrapped(const std::string& text, int wid
 
 TerminalSize terminalSizeOf(int columns, int rows, int width_px, int height_px) {
   TerminalSize size{std::max(columns, 0), std::max(rows, 0), 0, 0};
-  if (size.columns > 0 && size.rows > 0) size = withCellSize(size, width_px / size.columns,
-                                                             height_px / size.rows);
+  if (size.columns > 0 && size.rows > 0)
+    size = withCellSize(size, width_px / size.columns, height_px / size.rows);
   return size;
 }
 

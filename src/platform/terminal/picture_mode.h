@@ -46,7 +46,7 @@ struct PictureLayout {
 };
 
 namespace picture_limits {
-inline constexpr int kScreenRows = 25;           // text rows of the screen
+inline constexpr int kScreenRows = 25;              // text rows of the screen
 inline constexpr int kShortRows = kScreenRows - 1;  // one that holds nothing left out
 inline constexpr int kRowPixels = 8;
 // Half blocks: one cell holds 1 x 2 pixels of the 320 x 200 screen (96 rows for 24 text rows).
@@ -55,7 +55,8 @@ inline constexpr int kHalfBlockColumns = 320;
 inline constexpr int kSextantColumns = 160;
 // Compact: two cells per graphics cell across, one down; the text screen one cell per cell.
 inline constexpr int kCompactColumns = 80;
-// The largest picture any mode draws: a larger terminal is drawn as one of this size, centred.
+// Departure: the largest picture any mode draws: a larger terminal is drawn as one of this size,
+// centred.
 inline constexpr int kCanvasColumns = kHalfBlockColumns;
 inline constexpr int kCanvasRows = kScreenRows * kRowPixels / 2;
 // No screen has character cells larger than these, and no font smaller: any other size told is
@@ -75,6 +76,7 @@ TerminalSize terminalSizeOf(int columns, int rows, int width_px, int height_px);
 // the answer is one a screen can have.
 TerminalSize withCellSize(TerminalSize size, int cell_width_px, int cell_height_px);
 
+// Departure: the terminal's own picture modes, centred, one text row shorter when need be.
 // Automatic: the exact pictures first (half blocks, then sixel at the largest whole scale that
 // fits), then quadrants scaled to the terminal, then the compact mode; below 80 x 24 nothing
 // fits. A forced mode is drawn when it fits (sixel also needs a cell size), else TooSmall with
@@ -89,4 +91,3 @@ CellArea canvasOf(const TerminalSize& size, const PictureLayout& layout);
 // The lines shown when the terminal is too small: the size needed, the size now, what helps and
 // how to end the game, in the longest of its forms that fits the terminal (words wrapped).
 std::vector<std::string> tooSmallMessage(const TerminalSize& size, const PictureLayout& layout);
-

@@ -72,7 +72,7 @@ TEST(PictureMode, ForcedModesWhereTheyFit) {
       {{300, 95, 0, 0}, P::HalfBlocks, {TooSmall, 0, 24, 320, 96}},
       {{320, 100, 0, 0}, P::Quadrants, {Quadrants, 0, 25, 320, 100}},
       {{80, 24, 0, 0}, P::Quadrants, {Quadrants, 0, 24, 80, 24}},
-      {{320, 100, 8, 16}, P::Sixel, {Sixel, 8, 25, 320, 100}},  // without the attribute
+      {{320, 100, 8, 16}, P::Sixel, {Sixel, 8, 25, 320, 100}},      // without the attribute
       {{320, 100, 0, 0}, P::Sixel, {HalfBlocks, 0, 25, 320, 100}},  // no cell size: by size
       {{80, 25, 0, 0}, P::Automatic, {Compact, 0, 25, 80, 25}},
   };
@@ -127,10 +127,12 @@ TEST(PictureMode, TooSmallMessageSaysWhatHelpsInTheLinesItHas) {
     int columns, rows;
     std::vector<std::string> lines;
   } cases[] = {
-      {79, 24,
+      {79,
+       24,
        {"Quorva Roulette needs a terminal of at least 80 x 24 (this one is 79 x 24): a",
         "larger window or a smaller font will do. Ctrl+C ends the game."}},
-      {40, 20,
+      {40,
+       20,
        {"Quorva Roulette needs a terminal of at", "least 80 x 24 (this one is 40 x 20): a",
         "larger window or a smaller font will do.", "Ctrl+C ends the game."}},
       {79, 1, {"Needs 80 x 24, is 79 x 1. Larger window or smaller font. Ctrl+C ends."}},

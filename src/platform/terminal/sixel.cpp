@@ -51,7 +51,8 @@ std::string encodeSixel(const RgbImage& image, int scale, const PixelArea& area)
   std::array<int, kBandRows> source_rows{};
   for (int band = area.y; band < area.y + area.height; band += kBandRows) {
     const int rows = std::min(kBandRows, area.y + area.height - band);
-    for (int dy = 0; dy < rows; ++dy) source_rows[static_cast<std::size_t>(dy)] = (band + dy) / scale;
+    for (int dy = 0; dy < rows; ++dy)
+      source_rows[static_cast<std::size_t>(dy)] = (band + dy) / scale;
     bool first_color = true;
     for (std::size_t i = 0; i < colors.size(); ++i) {
       std::string row;

@@ -11,6 +11,7 @@
 
 enum class ColorDepth { TrueColor, Palette256, Palette16, None };
 
+// Departure: colours by the terminal database.
 // From the COLORTERM variable ("truecolor" or "24bit" announce 24-bit colour; unset is empty)
 // and the colour count of the terminal database's entry (none when TERM has no entry): 16
 // colours for an entry of 8 to 255, none below 8.

@@ -34,7 +34,8 @@ TEST(TerminalColor, TheGamesColoursAreStandardColoursExactly) {
   // Every text colour and so every colour of the graphics schemes: black, blue, green, cyan,
   // red, magenta, brown, light grey, then the bright ones, in the SGR order.
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int color = 0; color < 16; ++color) EXPECT_EQ(nearestOf16(textColor(color)), expected[color]);
+  for (int color = 0; color < 16; ++color)
+    EXPECT_EQ(nearestOf16(textColor(color)), expected[color]);
   EXPECT_EQ(sgrColor(ColorLayer::Foreground, textColor(4), ColorDepth::Palette16), "31");
   EXPECT_EQ(sgrColor(ColorLayer::Background, textColor(6), ColorDepth::Palette16), "43");
   EXPECT_EQ(sgrColor(ColorLayer::Foreground, textColor(9), ColorDepth::Palette16), "94");

@@ -104,8 +104,7 @@ CellPosition inTerminal(const TerminalPicture& picture, const CellPosition& part
 }  // namespace
 
 TerminalPicture composePicture(const ScreenServices& screen, const PictureLayout& layout,
-                               const TerminalSize& size, bool block_cursor_shown,
-                               GlyphSet glyphs) {
+                               const TerminalSize& size, bool block_cursor_shown, GlyphSet glyphs) {
   TerminalPicture picture;
   picture.canvas = canvasOf(size, layout);
   picture.cells = CellGrid(picture.canvas.columns, picture.canvas.rows, outsideCell());

@@ -81,7 +81,7 @@ TEST(TerminalPicture, TextScreenCentredAsCharactersInEveryPictureMode) {
     int column;
     int row;
   } cases[] = {
-      {{320, 100, 0, 0}, {}, 120, 37}, {{400, 120, 0, 0}, {}, 160, 47},  // the canvas centred
+      {{320, 100, 0, 0}, {}, 120, 37},   {{400, 120, 0, 0}, {}, 160, 47},  // the canvas centred
       {{100, 30, 8, 16}, {true}, 10, 2}, {{80, 24, 0, 0}, {}, 0, 0},
       {{200, 60, 0, 0}, {}, 60, 18},  // quadrants of 24 rows: the text screen's 24
   };
@@ -100,7 +100,8 @@ TEST(TerminalPicture, TextScreenCentredAsCharactersInEveryPictureMode) {
 TEST(TerminalPicture, SixelCentredAndTooSmallTheMessage) {
   const ScreenServices screen = graphicsAtLineEntry();
   const TerminalSize size{100, 30, 8, 16};
-  const TerminalPicture sixel = composePicture(screen, choosePictureLayout(size, {true}), size, true);
+  const TerminalPicture sixel =
+      composePicture(screen, choosePictureLayout(size, {true}), size, true);
   ASSERT_TRUE(sixel.sixel_image);
   EXPECT_EQ(sixel.sixel_image->width, 320);
   EXPECT_EQ(sixel.sixel_image->height, 200);

@@ -52,8 +52,7 @@ TEST(TerminalPresenter, CompactPutsTheTerminalsCursorAtTheEditPosition) {
   at.screen.setTextPosition(15, 5);
   at.screen.printText("7", false);
   at.screen.setLineCursor(CellPosition{15, 6});
-  EXPECT_EQ(presentOnce(presenter, at.screen, true),
-            "\x1b[?25l\x1b[15;9H7\x1b[15;11H\x1b[?25h");
+  EXPECT_EQ(presentOnce(presenter, at.screen, true), "\x1b[?25l\x1b[15;9H7\x1b[15;11H\x1b[?25h");
 }
 
 TEST(TerminalPresenter, DrawnBlockCursorBlinksWithFewBytes) {
