@@ -25,8 +25,9 @@ CASES = [  # name, columns, rows, window pixels, answers
     ("40000 x 40000 cells", 40000, 40000, None, None),
     ("65535 x 65535 cells", 65535, 65535, None, SIXEL_CLAIM + b"\x1b[6;16;8t"),
 ]
-# The table and its opening spin come within this time.
-DRAWN_BYTES = 20000
+# Well past the set-up sequences: the opening's picture has been drawn (at 80 x 25 the whole of
+# it is about 12 kB, less when the terminal's answers come before the first frame).
+DRAWN_BYTES = 10000
 START_TIMEOUT_S = 20
 END_S = 1.0
 
