@@ -35,10 +35,6 @@ set(QUORVA_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 set(QUORVA_MANUAL ${CMAKE_BINARY_DIR}/roulette.6.gz)
 
 # The icons are the wheel at rest, as the table shows it, in the sizes desktops look for.
-add_library(quorva_icon STATIC ${CMAKE_SOURCE_DIR}/tools/icon/icon_image.cpp)
-target_link_libraries(quorva_icon PUBLIC quorva_platform)
-add_executable(make-icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp)
-target_link_libraries(make-icon PRIVATE quorva_icon PNG::PNG)
 set(QUORVA_ICONS)
 foreach(size_px ${QUORVA_ICON_SIZES_PX})
   set(icon ${CMAKE_BINARY_DIR}/icons/${size_px}x${size_px}/${QUORVA_PACKAGE_NAME}.png)

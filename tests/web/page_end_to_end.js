@@ -17,7 +17,7 @@ const path = require('path');
 const { startServer, launchChromium, readPalettePng } = require('./support');
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
-const siteDir = path.join(buildDir, 'site');
+const siteDir = path.join(buildDir, 'test-site');
 const kNumbers = '17,17';
 // The wheel box of the table screen (frame included): the turns of a spin are drawn at random.
 const kWheelBox = { left: 12, top: 2, right: 138, bottom: 100 };
@@ -52,7 +52,7 @@ const kSteps = [
   { keys: '2' },
   { keys: { press: 'Insert', script: '<Ins>' } },
   { keys: { press: 'Tab', script: '<Tab>' } },
-  { keys: { press: 'F1', script: '<F1>' } },
+  { keys: { press: 'F2', script: '<F2>' } },
   { keys: { press: 'ArrowLeft', script: '<Left>' } },
   { keys: { press: 'End', ctrl: true, script: '<Ctrl-End>' } },
   { keys: { press: 'End', script: '<End>' } },

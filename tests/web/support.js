@@ -20,22 +20,33 @@ const kContentTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
-// Serves `siteDir` on 127.0.0.1 at a free port; gzip when asked, as a static host would. Counts
-// the bytes it sends.
+// Serves `siteDir` on 127.0.0.1 at a free port as scripts/web does: gzip when asked, the files
+// with a version in their address cached for good, the page and the service worker revalidated.
+// Counts the bytes it sends. `offline` set makes every request fail, as with no network.
 function startServer(siteDir) {
-  const sent = { bytes: 0, requests: 0 };
+  const sent = { bytes: 0, requests: 0, offline: false };
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const url = new URL(request.url, 'http://127.0.0.1');
+    const name = decodeURIComponent(url.pathname);
     const file = path.join(siteDir, name === '/' ? 'index.html' : name);
+    if (sent.offline) {
+      request.socket.destroy();
+      return;
+    }
     if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
     }
     let body = fs.readFileSync(file);
-    const headers = { 'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream' };
+    const headers = {
+      'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': url.searchParams.has('v') ? 'public, max-age=31536000, immutable' : 'no-cache',
+    };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       body = zlib.gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = 'gzip';
@@ -51,7 +62,10 @@ function startServer(siteDir) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         sent,
-        close: () => new Promise((done) => server.close(done)),
+        close: () => new Promise((done) => {
+          server.closeAllConnections?.();
+          server.close(done);
+        }),
       });
     });
   });

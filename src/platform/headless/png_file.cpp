@@ -1,5 +1,5 @@
-// Writing a palette image as a PNG file: 8 bits an index, no row filters, one IDAT chunk, coded by
-// the game's own zlib stream so that every build writes the same bytes.
+// Writing PNG files: 8 bits an index or a channel, no row filters, one IDAT chunk, coded by the
+// game's own zlib stream so that every build writes the same bytes.
 #include "platform/headless/png_file.h"
 
 #include <array>
@@ -14,6 +14,8 @@ namespace {
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint8_t kBitDepth = 8;
 constexpr std::uint8_t kColorTypePalette = 3;
+constexpr std::uint8_t kColorTypeRgba = 6;
+constexpr std::size_t kRgbaChannels = 4;
 constexpr std::uint8_t kNoFilter = 0;
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -31,40 +33,59 @@ void putChunk(std::vector<std::uint8_t>& out, std::string_view type,
   putBigEndian(out, crc32(checked));
 }
 
+std::vector<std::uint8_t> header(int width, int height, std::uint8_t color_type) {
+  std::vector<std::uint8_t> out;
+  putBigEndian(out, static_cast<std::uint32_t>(width));
+  putBigEndian(out, static_cast<std::uint32_t>(height));
+  // Bit depth, colour type, then the only compression, filter and interlace methods: 0.
+  out.insert(out.end(), {kBitDepth, color_type, 0, 0, 0});
+  return out;
+}
+
+// Each row of `row_bytes` bytes behind its filter byte.
+std::vector<std::uint8_t> unfilteredRows(std::span<const std::uint8_t> pixels, std::size_t row_bytes,
+                                         int height) {
+  std::vector<std::uint8_t> rows;
+  rows.reserve((row_bytes + 1) * static_cast<std::size_t>(height));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    rows.push_back(kNoFilter);
+    const auto row = pixels.subspan(row_bytes * y, row_bytes);
+    rows.insert(rows.end(), row.begin(), row.end());
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
-  std::vector<std::uint8_t> header;
-  putBigEndian(header, static_cast<std::uint32_t>(image.width));
-  putBigEndian(header, static_cast<std::uint32_t>(image.height));
-  // Bit depth, colour type, then the only compression, filter and interlace methods: 0.
-  header.insert(header.end(), {kBitDepth, kColorTypePalette, 0, 0, 0});
-
   std::vector<std::uint8_t> palette;
   for (const Rgb& c : image.palette) palette.insert(palette.end(), {c.r, c.g, c.b});
-
-  const auto width = static_cast<std::size_t>(image.width);
-  std::vector<std::uint8_t> rows;
-  rows.reserve((width + 1) * static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    rows.push_back(kNoFilter);
-    const auto start =
-        image.pixels.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(y));
-    rows.insert(rows.end(), start, start + static_cast<std::ptrdiff_t>(width));
-  }
-
   std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
-  putChunk(png, "IHDR", header);
+  putChunk(png, "IHDR", header(image.width, image.height, kColorTypePalette));
   putChunk(png, "PLTE", palette);
-  putChunk(png, "IDAT", zlibCompress(rows));
+  putChunk(png, "IDAT", zlibCompress(unfilteredRows(image.pixels,
+                                                    static_cast<std::size_t>(image.width),
+                                                    image.height)));
   putChunk(png, "IEND", {});
   return png;
 }
 
-void writePngFile(const std::filesystem::path& path, const IndexedImage& image) {
-  const std::vector<std::uint8_t> bytes = encodePng(image);
+std::vector<std::uint8_t> encodeRgbaPng(int width, int height, std::span<const std::uint8_t> rgba) {
+  std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
+  putChunk(png, "IHDR", header(width, height, kColorTypeRgba));
+  putChunk(png, "IDAT", zlibCompress(unfilteredRows(
+                            rgba, static_cast<std::size_t>(width) * kRgbaChannels, height)));
+  putChunk(png, "IEND", {});
+  return png;
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+void writePngFile(const std::filesystem::path& path, const IndexedImage& image) {
+  writeFile(path, encodePng(image));
 }

@@ -3,7 +3,6 @@
 
 #include <emscripten.h>
 
-#include <memory>
 
 // clang-format off
 EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height, int row, int column), {
@@ -19,13 +18,7 @@ EM_JS(void, js_fatal, (const char* message), { Module.page.fatal(UTF8ToString(me
 EM_JS(int, js_audio_rate, (), { return Module.page.audioSampleRate(); });
 EM_JS(int, js_audio_running, (), { return Module.page.audioRunning() ? 1 : 0; });
 EM_JS(int, js_page_visible, (), { return document.visibilityState === "hidden" ? 0 : 1; });
-EM_JS(char*, js_page_query, (), {
-  const text = location.search.substring(1);
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
-});
+EM_JS(void, js_audio_wanted, (), { Module.page.audioWanted(); });
 // clang-format on
 
 namespace browser {
@@ -66,9 +59,8 @@ bool pageVisible() {
   return js_page_visible() != 0;
 }
 
-std::string pageQuery() {
-  const std::unique_ptr<char, decltype(&std::free)> text(js_page_query(), &std::free);
-  return text ? std::string(text.get()) : std::string();
+void audioWanted() {
+  js_audio_wanted();
 }
 
 }  // namespace browser

@@ -11,8 +11,10 @@ namespace browser {
 // Shows a picture of `width` x `height` RGBA pixels, scaled into the page's 4:3 area; the page
 // tells its tests where the line entry's cursor cell is (row and column from 1, 0 for none).
 void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column);
-// Gives the browser the thread until a key press arrives or `timeout_ms` have passed; the page
-// tells its tests whether the game is waiting for a key meanwhile.
+// Gives the browser the thread until a key press arrives or `timeout_ms` have passed (with
+// kUntilKey, until a key press: the page then runs no timer); the page tells its tests whether
+// the game is waiting for a key meanwhile.
+inline constexpr double kUntilKey = -1;
 void waitForEvent(double timeout_ms, bool waiting_for_key);
 // What the screen reader reads out: the region is changed only when the text is.
 void announce(const std::string& text);
@@ -22,15 +24,14 @@ void keyTaken();
 void showGameEnded();
 void showFatal(const std::string& message);
 
-// The sample rate of the page's audio context, and whether it is playing (it starts only after
-// the player's first key or click).
+// The sample rate of the page's audio output, and whether it is playing (it starts only after the
+// player's first key or tap, and rests while nothing sounds).
 int audioSampleRateHz();
 bool audioRunning();
 
 // Whether the page can be seen (not a tab in the background or a minimised window).
 bool pageVisible();
-
-// The page address's query, without the '?'.
-std::string pageQuery();
+// A tone was queued: the page wakes its audio output if it rests.
+void audioWanted();
 
 }  // namespace browser

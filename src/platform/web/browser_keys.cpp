@@ -12,28 +12,29 @@ struct NamedKey {
   Key key;
 };
 
-// Keys taken with or without Shift; Ctrl changes the arrows and End.
-const std::array<NamedKey, 20>& plainKeys() {
-  static const std::array<NamedKey, 20> table{{
+// Keys taken with or without Shift; Ctrl changes the arrows and End. Tab is taken at a line
+// entry only.
+const std::array<NamedKey, 17>& plainKeys() {
+  static const std::array<NamedKey, 17> table{{
       {"Enter", keys::ordinary(keys::kEnter)},  {"Backspace", keys::ordinary(keys::kBackspace)},
-      {"Tab", keys::ordinary(keys::kTab)},      {"Escape", keys::ordinary(keys::kEsc)},
+      {"Escape", keys::ordinary(keys::kEsc)},
       {"Cancel", keys::ordinary(keys::kBreak)},  // Ctrl+Break
       {"ArrowUp", keys::special(Scan::Up)},     {"ArrowDown", keys::special(Scan::Down)},
       {"ArrowLeft", keys::special(Scan::Left)}, {"ArrowRight", keys::special(Scan::Right)},
       {"Home", keys::special(Scan::Home)},      {"End", keys::special(Scan::End)},
       {"PageUp", keys::special(Scan::PgUp)},    {"PageDown", keys::special(Scan::PgDn)},
       {"Insert", keys::special(Scan::Ins)},     {"Delete", keys::special(Scan::Del)},
-      {"F1", keys::special(Scan::F1)},          {"F2", keys::special(Scan::F2)},
-      {"F3", keys::special(Scan::F3)},          {"F4", keys::special(Scan::F4)},
-      {"F5", keys::special(Scan::F5)},
   }};
   return table;
 }
 
-const std::array<NamedKey, 5>& moreFunctionKeys() {
+// Departure: the function keys the browser uses (F1 help, F3 find, F5 reload, F6 address bar, F7
+// caret browsing, F11 full screen, F12 tools) stay the browser's: the game takes them only as
+// "any key", and every other key does that as well.
+const std::array<NamedKey, 5>& functionKeys() {
   static const std::array<NamedKey, 5> table{{
-      {"F6", keys::special(Scan::F6)},
-      {"F7", keys::special(Scan::F7)},
+      {"F2", keys::special(Scan::F2)},
+      {"F4", keys::special(Scan::F4)},
       {"F8", keys::special(Scan::F8)},
       {"F9", keys::special(Scan::F9)},
       {"F10", keys::special(Scan::F10)},
@@ -62,7 +63,7 @@ constexpr char kLastPrintable = '~';
 
 }  // namespace
 
-std::optional<Key> gameKeyOfBrowserKey(std::string_view key, int modifiers) {
+std::optional<Key> gameKeyOfBrowserKey(std::string_view key, int modifiers, bool at_line_entry) {
   using namespace browser_modifiers;
   const bool ctrl = (modifiers & kCtrl) != 0;
   const bool alt = (modifiers & kAlt) != 0;
@@ -78,6 +79,7 @@ std::optional<Key> gameKeyOfBrowserKey(std::string_view key, int modifiers) {
     if (key == "Cancel") return keys::ordinary(keys::kBreak);
     return find(ctrlKeys(), key);
   }
+  if (key == "Tab") return at_line_entry ? std::optional<Key>(keys::ordinary(keys::kTab)) : std::nullopt;
   if (auto found = find(plainKeys(), key)) return found;
-  return find(moreFunctionKeys(), key);
+  return find(functionKeys(), key);
 }

@@ -1,28 +1,38 @@
 'use strict';
 // The page around the game (roulette.js, built from the same C++ as the window): the canvas, the
-// keys, Web Audio, the screen reader's region and the end screens. The game reaches this file as
-// Module.page; the page's tests read what it is doing from window.quorva.
+// keys and the on-screen key pad, the sound output, the screen reader's region, the loading line,
+// the end screens and the service worker. The game reaches this file as Module.page.
 (() => {
   const kAspect = 4 / 3;
-  const kPreferredSampleRateHz = 48000;
-  // Web Audio asks for this many frames at a time: about 11 ms at 48 kHz.
-  const kAudioBufferFrames = 512;
-  // How often the silent clock catches up while the audio context does not play.
-  const kSilentClockMs = 20;
-  // A context that says it runs but has asked for nothing this long after it started (no output
+  const kSampleRateHz = 48000;
+  // The audio thread keeps this many frames ahead (about 32 ms) and asks for them this many at a
+  // time (about 11 ms): small enough that the tones keep close to the picture.
+  const kAudioReserveFrames = 1536;
+  const kAudioAskFrames = 512;
+  // An output that says it runs but has asked for nothing this long after it started (no output
   // device) leaves the timeline to the silent clock. Once it has asked, it keeps the timeline even
-  // when a busy page delays its callbacks: the tones then come late, but none is skipped.
+  // when a busy page delays its requests: the tones then come late, but none is skipped.
   const kAudioStartMs = 1000;
   const kSampleScale = 32768;
   const kModifiers = { shift: 1, ctrl: 2, alt: 4, meta: 8 };
+  // A tap on the picture that no key follows this soon brings up the key pad.
+  const kPadAfterTapMs = 1500;
+  // The key pad's least height below the picture (five rows of keys at least 44 px high).
+  const kPadLeastHeightPx = 5 * 48;
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const source = document.createElement('canvas'); // the game's picture at its own size
   const sourceContext = source.getContext('2d');
+  const play = document.getElementById('play');
   const help = document.getElementById('help');
   const live = document.getElementById('live');
-  const soundButton = document.getElementById('sound');
+  const loading = document.getElementById('loading');
+  const pad = document.getElementById('pad');
+  const soundButtons = [document.getElementById('sound'), document.getElementById('pad-sound')];
+  // The page's other files, named with their build's versions.
+  const audioOutputUrl = document.currentScript.dataset.audioOutput;
+  const programUrl = document.currentScript.dataset.program;
 
   const state = {
     ready: false,
@@ -34,54 +44,94 @@
     ended: false,
     fatal: null,
     scale: { x: 1, y: 1, width: 0, height: 0 },
-    sampleRate: 0,
+    sampleRate: kSampleRateHz,
+    audioRequests: 0, // the audio thread's requests for samples
+    audioState: 'none', // 'none' before the first key or tap, then the output's state
     audioTap: null, // a test may set a function that receives every block the page plays
   };
-  window.quorva = state;
+  // Only the test site has these hooks: its tests read the page's state through them.
+  const testHooks = window.quorvaTestHooks || null;
+  if (testHooks) testHooks.attach(state);
 
   let wake = null;
+  let shown = null; // the frame last shown, as 32-bit pixels
   let soundOn = true;
   let pendingKeys = [];
-  let audio = null;
-  let audioCallbacks = 0;
-  let runningSince = null;
+  let keyCameSinceTap = false;
+  const audio = { context: null, node: null, starting: false, resting: false, runningSince: null };
 
   // The height of what the page shows below the picture (the help line, or the end's message).
   function heightBelow() {
     let height = 0;
-    for (const element of canvas.parentElement.children) {
-      if (element === canvas || element === live || element.hidden) continue;
+    for (const element of play.children) {
+      if (element.id === 'picture' || element === live || element.hidden) continue;
       const style = getComputedStyle(element);
       height += element.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
     }
     return height;
   }
 
-  // The 4:3 area as large as the viewport allows above the help line.
+  // The 4:3 area as large as the viewport allows above the help line, and beside the key pad in
+  // landscape or above it in portrait, where the pad takes what the picture leaves.
   function fit() {
-    const width = Math.max(0, document.documentElement.clientWidth);
-    const height = Math.max(0, document.documentElement.clientHeight - heightBelow());
+    const viewportWidth = document.documentElement.clientWidth;
+    const viewportHeight = document.documentElement.clientHeight;
+    const padShown = !pad.hidden;
+    const landscape = viewportWidth > viewportHeight;
+    document.body.classList.toggle('pad-beside', padShown && landscape);
+    const width = Math.max(0, viewportWidth - (padShown && landscape ? pad.offsetWidth : 0));
+    const height = Math.max(0, viewportHeight - heightBelow() - (padShown && !landscape ? kPadLeastHeightPx : 0));
     const shownWidth = Math.floor(Math.min(width, height * kAspect));
     canvas.style.width = `${shownWidth}px`;
     canvas.style.height = `${Math.floor(shownWidth / kAspect)}px`;
+    document.body.classList.add('fitted');
     draw();
   }
 
+  // The rows of a frame that differ from the frame shown before (all of the first), or null; the
+  // frame is kept for the next comparison.
+  function changedRows(pixels, width, height) {
+    const words = pixels.byteOffset % 4 === 0 ? new Uint32Array(pixels.buffer, pixels.byteOffset, width * height) : null;
+    if (!words || !shown || shown.length !== words.length) {
+      shown = words ? Uint32Array.from(words) : null;
+      return { top: 0, rows: height };
+    }
+    let top = -1;
+    let bottom = -1;
+    for (let row = 0; row < height; ++row) {
+      const from = row * width;
+      for (let i = from; i < from + width; ++i) {
+        if (words[i] !== shown[i]) {
+          if (top < 0) top = row;
+          bottom = row;
+          break;
+        }
+      }
+    }
+    if (top < 0) return null;
+    shown.set(words.subarray(top * width, (bottom + 1) * width), top * width);
+    return { top, rows: bottom - top + 1 };
+  }
+
   // Integer scaling into the canvas, at least as large as it is shown: the browser's smooth
-  // scaling of the canvas then only shrinks, and every game pixel keeps an even size.
-  function draw() {
+  // scaling of the canvas then only shrinks, and every game pixel keeps an even size. With a band
+  // of rows only those are scaled again.
+  function draw(band = null) {
     if (source.width === 0 || state.frames === 0) return;
     const ratio = window.devicePixelRatio || 1;
     const shownWidth = parseFloat(canvas.style.width) * ratio;
     const shownHeight = parseFloat(canvas.style.height) * ratio;
     const x = Math.max(1, Math.ceil(shownWidth / source.width));
     const y = Math.max(1, Math.ceil(shownHeight / source.height));
+    let whole = band === null;
     if (canvas.width !== source.width * x || canvas.height !== source.height * y) {
       canvas.width = source.width * x;
       canvas.height = source.height * y;
+      whole = true;
     }
     context.imageSmoothingEnabled = false;
-    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+    if (whole) context.drawImage(source, 0, 0, canvas.width, canvas.height);
+    else context.drawImage(source, 0, band.top, source.width, band.rows, 0, band.top * y, canvas.width, band.rows * y);
     state.scale = { x, y, width: source.width, height: source.height };
   }
 
@@ -89,39 +139,71 @@
     live.textContent = text;
   }
 
+  // The sound output, made at the first key or tap (browsers start sound only then): an audio
+  // worklet that plays what the game renders, resting while nothing sounds.
   function startAudio() {
-    if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
-  }
-
-  function createAudio() {
+    if (audio.context) {
+      if (audio.context.state === 'suspended' && !audio.resting) audio.context.resume().catch(() => {});
+      return;
+    }
+    if (audio.starting || state.ended) return;
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass) return;
+    if (!AudioContextClass || !window.AudioWorkletNode) return;
+    audio.starting = true;
+    let created;
     try {
-      audio = new AudioContextClass({ sampleRate: kPreferredSampleRateHz, latencyHint: 'interactive' });
+      created = new AudioContextClass({ sampleRate: kSampleRateHz, latencyHint: 'interactive' });
     } catch (e) {
-      try {
-        audio = new AudioContextClass();
-      } catch (e2) {
-        audio = null;
+      return; // no output at this rate: the game plays silently on its own clock
+    }
+    created.audioWorklet.addModule(audioOutputUrl).then(() => {
+      if (state.ended) {
+        created.close();
         return;
       }
+      const node = new AudioWorkletNode(created, 'quorva-output', {
+        numberOfInputs: 0,
+        outputChannelCount: [1],
+        processorOptions: { reserveFrames: kAudioReserveFrames, askFrames: kAudioAskFrames },
+      });
+      node.port.onmessage = (event) => (event.data === 'drained' ? rest() : renderFor(event.data));
+      node.connect(created.destination);
+      audio.context = created;
+      audio.node = node;
+      created.onstatechange = () => {
+        state.audioState = created.state;
+      };
+      state.audioState = created.state;
+      if (created.state === 'suspended') created.resume().catch(() => {});
+    }, () => created.close());
+  }
+
+  function renderFor(frames) {
+    state.audioRequests += 1;
+    const pointer = state.ready && !state.ended ? Module._web_render_audio(frames) : 0;
+    const block = new Float32Array(frames);
+    if (pointer) {
+      const first = pointer >> 1;
+      const samples = Module.HEAP16.subarray(first, first + frames);
+      for (let i = 0; i < frames; ++i) block[i] = samples[i] / kSampleScale;
     }
-    const node = audio.createScriptProcessor(kAudioBufferFrames, 0, 1);
-    node.onaudioprocess = (event) => {
-      audioCallbacks += 1;
-      const out = event.outputBuffer.getChannelData(0);
-      const pointer = state.ready && !state.ended ? Module._web_render_audio(out.length) : 0;
-      if (!pointer) {
-        out.fill(0);
-      } else {
-        const first = pointer >> 1;
-        const samples = Module.HEAP16.subarray(first, first + out.length);
-        for (let i = 0; i < out.length; ++i) out[i] = samples[i] / kSampleScale;
-      }
-      if (state.audioTap) state.audioTap(Float32Array.from(out), audio.sampleRate);
-    };
-    node.connect(audio.destination);
-    state.sampleRate = audio.sampleRate;
+    if (state.audioTap) state.audioTap(Float32Array.from(block), kSampleRateHz);
+    audio.node.port.postMessage(block, [block.buffer]);
+    // Nothing more to sound: the worklet plays out what it holds, then the output rests.
+    if (!state.ready || state.ended || Module._web_audio_idle()) audio.node.port.postMessage('drain');
+  }
+
+  function rest() {
+    if (!audio.context || state.ended) return;
+    if (state.ready && !Module._web_audio_idle()) return;
+    audio.resting = true;
+    audio.context.suspend().catch(() => {});
+  }
+
+  function stopAudio() {
+    if (audio.context) audio.context.close().catch(() => {});
+    audio.context = null;
+    audio.node = null;
   }
 
   // Hands a key press to the game; true when the game takes it.
@@ -140,62 +222,133 @@
     return true;
   }
 
+  // A key for the game: handed over now, or kept until the game has started.
+  function offerKey(name, modifiers) {
+    if (state.ended || state.fatal !== null) return false;
+    if (!state.ready) {
+      pendingKeys.push([name, modifiers]);
+      return false;
+    }
+    return handKey(name, modifiers);
+  }
+
+  function setSound(on) {
+    soundOn = on;
+    for (const button of soundButtons) {
+      button.textContent = button.id === 'sound' ? `Sound: ${on ? 'on' : 'off'}` : `Sound ${on ? 'on' : 'off'}`;
+      button.setAttribute('aria-pressed', String(on));
+    }
+    // The synthesiser fades the sound out or in, so that a tone cut off does not click.
+    if (state.ready) Module._web_set_sound(on ? 1 : 0);
+  }
+
+  function showPad() {
+    if (!pad.hidden) return;
+    pad.hidden = false;
+    fit();
+  }
+
   document.addEventListener(
     'keydown',
     (event) => {
+      keyCameSinceTap = true;
       startAudio();
-      if (state.ended || state.fatal !== null || !event.key) return;
+      if (!event.key) return;
+      // Alt+M switches the sound, as in the window.
+      if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyM') {
+        setSound(!soundOn);
+        event.preventDefault();
+        return;
+      }
       if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
       const modifiers =
         (event.shiftKey ? kModifiers.shift : 0) |
         (event.ctrlKey ? kModifiers.ctrl : 0) |
         (event.altKey ? kModifiers.alt : 0) |
         (event.metaKey ? kModifiers.meta : 0);
-      if (!state.ready) {
-        pendingKeys.push([event.key, modifiers]);
-        return;
-      }
-      if (handKey(event.key, modifiers)) event.preventDefault();
+      if (offerKey(event.key, modifiers)) event.preventDefault();
     },
     true,
   );
-  canvas.addEventListener('pointerdown', () => {
+  canvas.addEventListener('pointerdown', (event) => {
     startAudio();
     canvas.focus();
+    if (event.pointerType === 'touch' || event.pointerType === 'pen') {
+      showPad();
+      return;
+    }
+    keyCameSinceTap = false;
+    setTimeout(() => {
+      if (!keyCameSinceTap && !state.ended) showPad();
+    }, kPadAfterTapMs);
   });
-  soundButton.addEventListener('click', () => {
+  pad.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (!button) return;
     startAudio();
-    soundOn = !soundOn;
-    soundButton.textContent = soundOn ? 'Sound: on' : 'Sound: off';
-    soundButton.setAttribute('aria-pressed', String(soundOn));
-    // The synthesiser fades the sound out or in, so that a tone cut off does not click.
-    if (state.ready) Module._web_set_sound(soundOn ? 1 : 0);
+    if (button.id === 'pad-sound') {
+      setSound(!soundOn);
+      return;
+    }
+    for (const name of button.dataset.keys.split(',')) offerKey(name, 0);
+  });
+  document.getElementById('sound').addEventListener('click', () => {
+    startAudio();
+    setSound(!soundOn);
     canvas.focus();
   });
   document.getElementById('again').addEventListener('click', () => location.reload());
   window.addEventListener('resize', fit);
+
+  function fail(message) {
+    if (state.fatal !== null || state.ended) return;
+    state.fatal = message;
+    document.getElementById('fatal-message').textContent = message;
+    document.getElementById('fatal').hidden = false;
+    loading.hidden = true;
+    help.hidden = true;
+    pad.hidden = true;
+    fit();
+    announce(`The game cannot go on: ${message}`);
+    stopAudio();
+  }
+  // A failure that reaches no handler of the game's (a trap in the game's code) stops it too.
+  window.addEventListener('error', (event) => fail(String(event.message || event.error)));
+  window.addEventListener('unhandledrejection', (event) => fail(String(event.reason)));
 
   const page = {
     showFrame(pixels, width, height, cursorRow, cursorColumn) {
       if (source.width !== width || source.height !== height) {
         source.width = width;
         source.height = height;
+        shown = null;
       }
-      sourceContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      // Only the rows that changed are put and scaled (a blinking cursor changes eight).
+      const band = changedRows(pixels, width, height);
+      if (band) {
+        const image = new ImageData(width, band.rows);
+        image.data.set(pixels.subarray(band.top * width * 4, (band.top + band.rows) * width * 4));
+        sourceContext.putImageData(image, 0, band.top);
+      }
       state.frames += 1;
-      if (state.firstFrameMs === null) state.firstFrameMs = performance.now();
+      if (state.firstFrameMs === null) {
+        state.firstFrameMs = performance.now();
+        loading.hidden = true;
+      }
       state.cursor = cursorRow > 0 ? { row: cursorRow, column: cursorColumn } : null;
-      draw();
+      if (band) draw(band);
     },
+    // Resolves at the next key, or after `timeoutMs` (none when it is negative).
     waitForEvent(timeoutMs, waitingForKey) {
       return new Promise((resolve) => {
+        let timer = null;
         const done = () => {
-          clearTimeout(timer);
+          if (timer !== null) clearTimeout(timer);
           wake = null;
           state.waitingForKey = false;
           resolve();
         };
-        const timer = setTimeout(done, timeoutMs);
+        if (timeoutMs >= 0) timer = setTimeout(done, timeoutMs);
         wake = done;
         state.waitingForKey = waitingForKey;
       });
@@ -206,31 +359,32 @@
     },
     gameEnded() {
       state.ended = true;
+      stopAudio();
       announce('The game has ended.');
       document.getElementById('ended').hidden = false;
       // The game cleared its screen on the way out: the page holds only the end's message.
       canvas.hidden = true;
       help.hidden = true;
+      pad.hidden = true;
+      fit();
       document.getElementById('again').focus();
     },
-    fatal(message) {
-      state.fatal = message;
-      document.getElementById('fatal-message').textContent = message;
-      document.getElementById('fatal').hidden = false;
-      help.hidden = true;
-      fit();
-      announce(`The game cannot go on: ${message}`);
-    },
+    fatal: fail,
     audioSampleRate() {
-      return audio ? audio.sampleRate : kPreferredSampleRateHz;
+      return kSampleRateHz;
     },
     audioRunning() {
-      if (!audio || audio.state !== 'running') {
-        runningSince = null;
+      if (!audio.context || audio.context.state !== 'running' || audio.resting) {
+        audio.runningSince = null;
         return false;
       }
-      if (runningSince === null) runningSince = performance.now();
-      return audioCallbacks > 0 || performance.now() - runningSince < kAudioStartMs;
+      if (audio.runningSince === null) audio.runningSince = performance.now();
+      return state.audioRequests > 0 || performance.now() - audio.runningSince < kAudioStartMs;
+    },
+    audioWanted() {
+      if (!audio.context || !audio.resting) return;
+      audio.resting = false;
+      audio.context.resume().catch(() => {});
     },
   };
 
@@ -238,9 +392,9 @@
     page,
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
+    locateFile: (name) => (name === 'roulette.wasm' ? programUrl : name),
     onRuntimeInitialized() {
-      // A test may take a picture file away here, to see the page report it.
-      if (typeof window.quorvaBeforeStart === 'function') window.quorvaBeforeStart(Module.FS);
+      if (testHooks) testHooks.beforeStart(Module);
       state.ready = true;
       Module._web_set_sound(soundOn ? 1 : 0);
       const keys = pendingKeys;
@@ -248,14 +402,16 @@
       for (const [name, modifiers] of keys) handKey(name, modifiers);
     },
     onAbort(what) {
-      page.fatal(String(what));
+      fail(String(what));
     },
   };
 
-  createAudio();
-  setInterval(() => {
-    if (state.ready && !state.ended && state.fatal === null) Module._web_audio_tick();
-  }, kSilentClockMs);
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) pad.hidden = false;
   fit();
   canvas.focus();
+  // Offline play after the first visit; registered once the page has loaded, so that it does not
+  // compete with the game's own files.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
 })();

@@ -52,8 +52,9 @@ EMSCRIPTEN_KEEPALIVE void web_set_sound(int on) {
   if (g_speaker != nullptr) g_speaker->setSoundOn(on != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void web_audio_tick() {
-  if (g_speaker != nullptr) g_speaker->keepSilentClock();
+// 1 when nothing sounds or is queued: the page may let its audio output rest.
+EMSCRIPTEN_KEEPALIVE int web_audio_idle() {
+  return g_speaker == nullptr || g_speaker->idle() ? 1 : 0;
 }
 
 }  // extern "C"

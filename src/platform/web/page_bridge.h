@@ -1,5 +1,5 @@
 // The functions the page's JavaScript calls into the game: key presses, Web Audio's callback, the
-// sound button and the silent clock's timer. They reach the hosts registered by a PageBridge for
+// sound button and the audio output's rests. They reach the hosts registered by a PageBridge for
 // its lifetime; outside it a key is refused and the audio is silence.
 #pragma once
 

@@ -11,7 +11,8 @@
 WebHost::WebHost(ScreenServices& screen) : RealTimeHost(screen), screen_(screen) {}
 
 bool WebHost::keyDown(std::string_view key, int modifiers) {
-  const std::optional<Key> game_key = gameKeyOfBrowserKey(key, modifiers);
+  const std::optional<Key> game_key =
+      gameKeyOfBrowserKey(key, modifiers, screen_.lineCursor().has_value());
   if (game_key) keyInbox().add(*game_key);
   return game_key.has_value();
 }
@@ -42,7 +43,10 @@ void WebHost::takeEvents(std::chrono::milliseconds timeout, EventWait wait) {
       browser::announce(announced_);
     }
   }
-  browser::waitForEvent(static_cast<double>(timeout.count()), wait == EventWait::Key);
+  // Waiting for a key with nothing to show and nothing blinking, the page sets no timer at all.
+  const bool still = wait == EventWait::Key && !framePending() && !blink().matters();
+  browser::waitForEvent(still ? browser::kUntilKey : static_cast<double>(timeout.count()),
+                        wait == EventWait::Key);
 }
 
 void WebHost::keyTaken(const Key&) {

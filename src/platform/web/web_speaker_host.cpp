@@ -58,6 +58,7 @@ void WebSpeakerHost::waitUntilTick(std::int64_t tick) {
 
 void WebSpeakerHost::sound(const ScheduledTone& tone) {
   synth_.sound(tone);
+  browser::audioWanted();
 }
 
 void WebSpeakerHost::silence() {

@@ -21,8 +21,10 @@ class WebSpeakerHost : public SpeakerHost {
 
   // Web Audio's callback: the next `frames` samples. The pointer stays valid until the next call.
   const std::int16_t* renderForAudio(std::size_t frames);
-  // The page's timer: while the audio context does not play, the silent clock catches up.
+  // While the page's audio output does not play, the silent clock catches up.
   void keepSilentClock();
+  // Nothing sounds and nothing is queued.
+  bool idle() const { return synth_.idle(); }
   // The page's sound button: the tones fade out or in, the clock and the queue run on.
   void setSoundOn(bool on) { synth_.setMuted(!on); }
 

@@ -29,7 +29,7 @@ int AssembledGame::run(const std::function<void(Game&)>& play) {
 }
 
 int playGame(ScreenServices& screen, SystemHost& host, SpeakerHost& speaker,
-             const GameSetup& setup) {
+             const GameSetup& setup, const std::function<void(Game&)>& play) {
   std::optional<AssembledGame> assembled;
   try {
     assembled.emplace(screen, host, speaker, setup);
@@ -37,5 +37,5 @@ int playGame(ScreenServices& screen, SystemHost& host, SpeakerHost& speaker,
     host.reportFailure(e.what());
     return kFailureStatus;
   }
-  return assembled->run();
+  return assembled->run(play);
 }

@@ -40,6 +40,8 @@ class AssembledGame {
   Game game_;
 };
 
-// Puts the game together on `host` and `speaker`, plays it whole and returns the exit status.
+// Puts the game together on `host` and `speaker`, plays it (by default whole) and returns the
+// exit status.
 int playGame(ScreenServices& screen, SystemHost& host, SpeakerHost& speaker,
-             const GameSetup& setup = {});
+             const GameSetup& setup = {},
+             const std::function<void(Game&)>& play = runGame);

@@ -57,6 +57,10 @@ void SynthSpeaker::applyMute(std::int16_t* out, std::size_t frames) {
   }
 }
 
+bool SynthSpeaker::idle() const {
+  return synth_.quiet() && queue_.empty();
+}
+
 void SynthSpeaker::sleepWhileIdle() {
   std::unique_lock lock(mutex_);
   // The discard mark and the ring are read after the lock is taken: an entry queued later

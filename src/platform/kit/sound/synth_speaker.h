@@ -40,6 +40,9 @@ class SynthSpeaker {
   void sound(const ScheduledTone& tone);
   // Game thread: drop everything queued and fall silent at the next rendered frame.
   void silence();
+  // Audio thread: nothing is queued and the output has fallen silent, as when it would sleep (the
+  // page, whose one thread renders, rests its audio output then).
+  bool idle() const;
   // Any thread: silences the output, or brings it back; the clock and the queue run on as before.
   void setMuted(bool muted) { muted_.store(muted, std::memory_order_relaxed); }
 
