@@ -43,8 +43,8 @@ std::vector<std::uint8_t> header(int width, int height, std::uint8_t color_type)
 }
 
 // Each row of `row_bytes` bytes behind its filter byte.
-std::vector<std::uint8_t> unfilteredRows(std::span<const std::uint8_t> pixels, std::size_t row_bytes,
-                                         int height) {
+std::vector<std::uint8_t> unfilteredRows(std::span<const std::uint8_t> pixels,
+                                         std::size_t row_bytes, int height) {
   std::vector<std::uint8_t> rows;
   rows.reserve((row_bytes + 1) * static_cast<std::size_t>(height));
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
@@ -63,9 +63,9 @@ std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
   std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
   putChunk(png, "IHDR", header(image.width, image.height, kColorTypePalette));
   putChunk(png, "PLTE", palette);
-  putChunk(png, "IDAT", zlibCompress(unfilteredRows(image.pixels,
-                                                    static_cast<std::size_t>(image.width),
-                                                    image.height)));
+  putChunk(png, "IDAT",
+           zlibCompress(
+               unfilteredRows(image.pixels, static_cast<std::size_t>(image.width), image.height)));
   putChunk(png, "IEND", {});
   return png;
 }
@@ -73,8 +73,9 @@ std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
 std::vector<std::uint8_t> encodeRgbaPng(int width, int height, std::span<const std::uint8_t> rgba) {
   std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
   putChunk(png, "IHDR", header(width, height, kColorTypeRgba));
-  putChunk(png, "IDAT", zlibCompress(unfilteredRows(
-                            rgba, static_cast<std::size_t>(width) * kRgbaChannels, height)));
+  putChunk(
+      png, "IDAT",
+      zlibCompress(unfilteredRows(rgba, static_cast<std::size_t>(width) * kRgbaChannels, height)));
   putChunk(png, "IEND", {});
   return png;
 }

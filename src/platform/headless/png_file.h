@@ -11,7 +11,8 @@
 // The whole file's bytes: the same for the same image in every build.
 std::vector<std::uint8_t> encodePng(const IndexedImage& image);
 
-// An 8-bit RGBA image of `width` x `height` pixels (red, green, blue, alpha each), as the icons use.
+// An 8-bit RGBA image of `width` x `height` pixels (red, green, blue, alpha each), as the icons
+// use.
 std::vector<std::uint8_t> encodeRgbaPng(int width, int height, std::span<const std::uint8_t> rgba);
 
 // Throws std::runtime_error when the file cannot be written.

@@ -3,7 +3,6 @@
 
 #include <emscripten.h>
 
-
 // clang-format off
 EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height, int row, int column), {
   Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, row, column);

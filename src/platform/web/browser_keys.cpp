@@ -16,14 +16,20 @@ struct NamedKey {
 // entry only.
 const std::array<NamedKey, 17>& plainKeys() {
   static const std::array<NamedKey, 17> table{{
-      {"Enter", keys::ordinary(keys::kEnter)},  {"Backspace", keys::ordinary(keys::kBackspace)},
+      {"Enter", keys::ordinary(keys::kEnter)},
+      {"Backspace", keys::ordinary(keys::kBackspace)},
       {"Escape", keys::ordinary(keys::kEsc)},
       {"Cancel", keys::ordinary(keys::kBreak)},  // Ctrl+Break
-      {"ArrowUp", keys::special(Scan::Up)},     {"ArrowDown", keys::special(Scan::Down)},
-      {"ArrowLeft", keys::special(Scan::Left)}, {"ArrowRight", keys::special(Scan::Right)},
-      {"Home", keys::special(Scan::Home)},      {"End", keys::special(Scan::End)},
-      {"PageUp", keys::special(Scan::PgUp)},    {"PageDown", keys::special(Scan::PgDn)},
-      {"Insert", keys::special(Scan::Ins)},     {"Delete", keys::special(Scan::Del)},
+      {"ArrowUp", keys::special(Scan::Up)},
+      {"ArrowDown", keys::special(Scan::Down)},
+      {"ArrowLeft", keys::special(Scan::Left)},
+      {"ArrowRight", keys::special(Scan::Right)},
+      {"Home", keys::special(Scan::Home)},
+      {"End", keys::special(Scan::End)},
+      {"PageUp", keys::special(Scan::PgUp)},
+      {"PageDown", keys::special(Scan::PgDn)},
+      {"Insert", keys::special(Scan::Ins)},
+      {"Delete", keys::special(Scan::Del)},
   }};
   return table;
 }
@@ -79,7 +85,9 @@ std::optional<Key> gameKeyOfBrowserKey(std::string_view key, int modifiers, bool
     if (key == "Cancel") return keys::ordinary(keys::kBreak);
     return find(ctrlKeys(), key);
   }
-  if (key == "Tab") return at_line_entry ? std::optional<Key>(keys::ordinary(keys::kTab)) : std::nullopt;
+  // Departure: Tab is the game's only at a line entry; elsewhere it moves the page's focus.
+  if (key == "Tab")
+    return at_line_entry ? std::optional<Key>(keys::ordinary(keys::kTab)) : std::nullopt;
   if (auto found = find(plainKeys(), key)) return found;
   return find(functionKeys(), key);
 }

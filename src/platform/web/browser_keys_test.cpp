@@ -63,7 +63,8 @@ TEST(BrowserKeys, GameKeysAndThoseLeftToTheBrowser) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(gameKeyOfBrowserKey(c.key, c.modifiers, c.at_line_entry), c.expected)
-        << c.key << " with modifiers " << c.modifiers << (c.at_line_entry ? " at a line entry" : "");
+        << c.key << " with modifiers " << c.modifiers
+        << (c.at_line_entry ? " at a line entry" : "");
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ TEST(BuiltInFiles, FindsTheNamedFileInTheRootOrCurrentDirectoryOnly) {
     const BuiltInFile* expected;
   };
   const std::vector<Case> cases{
-      {"board.GRH", &files[0]},  {"/board.GRH", &files[0]},  {"./wheel1.GRH", &files[1]},
-      {"board.grh", nullptr},    {"dir/board.GRH", nullptr}, {"//board.GRH", nullptr},
-      {"../board.GRH", nullptr}, {"", nullptr},              {"wheel2.GRH", nullptr},
+      {"board.GRH", &files[0]},    {"/board.GRH", &files[0]},
+      {"./wheel1.GRH", &files[1]}, {"board.grh", nullptr},
+      {"dir/board.GRH", nullptr},  {"//board.GRH", nullptr},
+      {"../board.GRH", nullptr},   {"", nullptr},
+      {"wheel2.GRH", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(findBuiltInFile(files, c.path), c.expected) << c.path;
 }

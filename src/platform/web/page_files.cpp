@@ -10,8 +10,8 @@
 
 extern "C" FILE* fopen(const char* path, const char* mode) {
   const BuiltInFile* file = path != nullptr ? findBuiltInFile(builtInFiles(), path) : nullptr;
-  if (file == nullptr || mode == nullptr || std::string_view(mode).find_first_of("wa+") !=
-                                                std::string_view::npos) {
+  if (file == nullptr || mode == nullptr ||
+      std::string_view(mode).find_first_of("wa+") != std::string_view::npos) {
     errno = file == nullptr ? ENOENT : EACCES;
     return nullptr;
   }

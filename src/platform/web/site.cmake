@@ -17,6 +17,16 @@ if(TEST_HOOKS)
 endif()
 set(install_icons icon-180.png icon-192.png icon-512.png)
 
+# The page's scripts without their comment lines and indentation, which only the source needs.
+foreach(file ${page_files})
+  if(file MATCHES "\\.js$")
+    file(READ ${SITE_DIR}/${file} text)
+    string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+    file(WRITE ${SITE_DIR}/${file} "${text}")
+  endif()
+endforeach()
+
 set(all_hashes "")
 foreach(file ${page_files} ${install_icons})
   if(NOT EXISTS ${SITE_DIR}/${file})

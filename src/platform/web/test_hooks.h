@@ -7,8 +7,8 @@
 
 #include "game/game_state.h"
 
-// The test site also exports web_test_forget_file(name), which takes a built-in file away before the
-// game starts, and web_test_spin_turns(), the turns of the spin drawn last, for the figures of
+// The test site also exports web_test_forget_file(name), which takes a built-in file away before
+// the game starts, and web_test_spin_turns(), the turns of the spin drawn last, for the figures of
 // scripts/measure-web.
 
 // The numbers the address asks for, or none when it asks for none or for something invalid.

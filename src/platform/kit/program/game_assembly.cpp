@@ -28,8 +28,8 @@ int AssembledGame::run(const std::function<void(Game&)>& play) {
   return 0;
 }
 
-int playGame(ScreenServices& screen, SystemHost& host, SpeakerHost& speaker,
-             const GameSetup& setup, const std::function<void(Game&)>& play) {
+int playGame(ScreenServices& screen, SystemHost& host, SpeakerHost& speaker, const GameSetup& setup,
+             const std::function<void(Game&)>& play) {
   std::optional<AssembledGame> assembled;
   try {
     assembled.emplace(screen, host, speaker, setup);

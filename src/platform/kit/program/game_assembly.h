@@ -43,5 +43,4 @@ class AssembledGame {
 // Puts the game together on `host` and `speaker`, plays it (by default whole) and returns the
 // exit status.
 int playGame(ScreenServices& screen, SystemHost& host, SpeakerHost& speaker,
-             const GameSetup& setup = {},
-             const std::function<void(Game&)>& play = runGame);
+             const GameSetup& setup = {}, const std::function<void(Game&)>& play = runGame);
