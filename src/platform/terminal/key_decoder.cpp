@@ -1,6 +1,6 @@
-// Decoding a terminal's input bytes: xterm's sequences (which tmux, GNOME's and KDE's terminals
-// and most others send), the application-mode and modified forms, rxvt's and the Linux console's
-// own forms of the function keys.
+// Decoding a terminal's input bytes: the terminal database's key strings, xterm's sequences
+// (which tmux, GNOME's and KDE's terminals and most others send), the application-mode and
+// modified forms, rxvt's, st's and the Linux console's own forms of the editing and function keys.
 #include "platform/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -97,6 +97,40 @@ const std::vector<LetterKey>& letterKeys() {
   return table;
 }
 
+// The keypad in application mode (keypad transmit, which the host sets): ESC O p .. y are the
+// digits, and the operators and the point beside them.
+struct KeypadKey {
+  char letter = 0;
+  char typed = 0;
+};
+constexpr std::array<KeypadKey, 17> kKeypadKeys = {{{'p', '0'},
+                                                    {'q', '1'},
+                                                    {'r', '2'},
+                                                    {'s', '3'},
+                                                    {'t', '4'},
+                                                    {'u', '5'},
+                                                    {'v', '6'},
+                                                    {'w', '7'},
+                                                    {'x', '8'},
+                                                    {'y', '9'},
+                                                    {'j', '*'},
+                                                    {'k', '+'},
+                                                    {'l', ','},
+                                                    {'m', '-'},
+                                                    {'n', '.'},
+                                                    {'o', '/'},
+                                                    {'X', '='}}};
+
+// st's editing keys outside keypad transmit mode: Delete, Insert and Ctrl+End as the terminal's
+// own editing commands (ESC [ P, ESC [ 4 h, ESC [ J).
+struct EditingCommand {
+  std::string_view body;
+  char final_byte = 0;
+  Scan scan = Scan::Del;
+};
+constexpr std::array<EditingCommand, 3> kEditingCommands = {
+    {{"", 'P', Scan::Del}, {"4", 'h', Scan::Ins}, {"", 'J', Scan::CtrlEnd}}};
+
 // The Linux console's F1 to F5: ESC [ [ A .. E.
 constexpr std::array<Scan, 5> kConsoleFunctionKeys = {Scan::F1, Scan::F2, Scan::F3, Scan::F4,
                                                       Scan::F5};
@@ -157,8 +191,24 @@ std::optional<TerminalInput> letterInput(char letter, bool ctrl) {
   return std::nullopt;
 }
 
+// A complete sequence ESC O x.
+std::optional<TerminalInput> singleShiftSequence(char letter) {
+  for (const KeypadKey& k : kKeypadKeys)
+    if (k.letter == letter) return keys::ordinary(k.typed);
+  return letterInput(letter, false);
+}
+
+std::optional<TerminalInput> consoleFunctionKey(char letter) {
+  const int index = letter - 'A';
+  if (index >= 0 && index < static_cast<int>(kConsoleFunctionKeys.size()))
+    return special(kConsoleFunctionKeys[static_cast<std::size_t>(index)]);
+  return std::nullopt;
+}
+
 // A complete control sequence ESC [ body final.
 std::optional<TerminalInput> controlSequence(std::string_view body, char final_byte) {
+  for (const EditingCommand& command : kEditingCommands)
+    if (command.body == body && command.final_byte == final_byte) return special(command.scan);
   const bool private_marker = !body.empty() && body.front() == '?';
   const std::vector<int> parameters = parseParameters(private_marker ? body.substr(1) : body);
   if (private_marker) {
@@ -189,6 +239,9 @@ bool DeviceAttributes::has(int attribute) const {
          std::find(parameters.begin() + 1, parameters.end(), attribute) != parameters.end();
 }
 
+KeyDecoder::KeyDecoder(std::vector<KeyString> database_keys)
+    : database_keys_(std::move(database_keys)) {}
+
 std::vector<TerminalInput> KeyDecoder::feed(std::string_view bytes, Clock::time_point now) {
   pending_ += bytes;
   std::vector<TerminalInput> out;
@@ -210,10 +263,32 @@ std::vector<TerminalInput> KeyDecoder::expire(Clock::time_point now) {
   return out;
 }
 
+std::optional<Key> KeyDecoder::databaseKey(std::string_view sequence) const {
+  for (const KeyString& k : database_keys_)
+    if (k.bytes == sequence) return k.key;
+  return std::nullopt;
+}
+
 void KeyDecoder::decode(std::vector<TerminalInput>& out, bool final) {
   std::size_t at = 0;
-  const auto emit = [&out](std::optional<TerminalInput> input) {
-    if (input) out.push_back(std::move(*input));
+  // The `length` bytes at the front of `rest` are one sequence: the database's key for exactly
+  // those bytes, or else the common form's.
+  const auto sequence = [&](std::string_view rest, std::size_t length,
+                            std::optional<TerminalInput> common) {
+    if (auto key = databaseKey(rest.substr(0, length))) {
+      out.emplace_back(std::move(*key));
+    } else if (common) {
+      out.push_back(std::move(*common));
+    }
+    at += length;
+  };
+  // A sequence still coming waits for its rest; once its time is up, its bytes are typed keys,
+  // the Esc first.
+  const auto incomplete = [&]() {
+    if (!final) return false;
+    out.emplace_back(keys::ordinary(keys::kEsc));
+    ++at;
+    return true;
   };
   while (at < pending_.size()) {
     const std::string_view rest = std::string_view(pending_).substr(at);
@@ -235,60 +310,70 @@ void KeyDecoder::decode(std::vector<TerminalInput>& out, bool final) {
       continue;
     }
     if (rest.size() < 2) {
-      if (!final) break;
-      out.emplace_back(keys::ordinary(keys::kEsc));
-      ++at;
+      if (!incomplete()) break;
       continue;
     }
     const char introducer = rest[1];
     if (introducer == 'O') {
       if (rest.size() < 3) {
-        if (!final) break;
-        out.emplace_back(keys::ordinary(keys::kEsc));
-        ++at;
+        if (!incomplete()) break;
         continue;
       }
-      emit(letterInput(rest[2], false));
-      at += 3;
+      // Cut off by the next sequence (typed ahead over a slow link): dropped whole, never typed.
+      if (rest[2] == kEsc) {
+        at += 2;
+        continue;
+      }
+      sequence(rest, 3, singleShiftSequence(rest[2]));
       continue;
     }
     if (introducer != '[') {
-      // Esc then another key (Alt with a key): the Esc, and the key decoded next.
-      out.emplace_back(keys::ordinary(keys::kEsc));
-      ++at;
-      continue;
-    }
-    // ESC [ : the Linux console's function keys, or parameters and intermediates up to a final.
-    std::size_t end = 2;
-    if (rest.size() > 2 && rest[2] == '[') {
-      if (rest.size() < 4) {
-        if (!final) break;
+      if (auto key = databaseKey(rest.substr(0, 2))) {
+        out.emplace_back(std::move(*key));
+      } else if (introducer == 'm' || introducer == 'M') {
+        out.emplace_back(SoundKey{});  // Alt+M, as in the window
+      } else if (introducer == '\r' || introducer == kLineFeed) {
+        // Alt+Enter switches the window to full screen; a terminal has no such switch.
+      } else {
+        // Esc then another key: the Esc, and the key decoded next.
         out.emplace_back(keys::ordinary(keys::kEsc));
         ++at;
         continue;
       }
-      const int index = rest[3] - 'A';
-      if (index >= 0 && index < static_cast<int>(kConsoleFunctionKeys.size()))
-        out.emplace_back(special(kConsoleFunctionKeys[static_cast<std::size_t>(index)]));
-      at += 4;
+      at += 2;
       continue;
     }
+    // ESC [ : the Linux console's function keys, or parameters and intermediates up to a final.
+    if (rest.size() > 2 && rest[2] == '[') {
+      if (rest.size() < 4) {
+        if (!incomplete()) break;
+        continue;
+      }
+      if (rest[3] == kEsc) {
+        at += 3;  // cut off by the next sequence
+        continue;
+      }
+      sequence(rest, 4, consoleFunctionKey(rest[3]));
+      continue;
+    }
+    std::size_t end = 2;
     while (end < rest.size() && rest[end] >= ' ' && rest[end] <= '?') ++end;
     if (end == rest.size()) {
-      if (!final) break;
-      out.emplace_back(keys::ordinary(keys::kEsc));
-      ++at;
+      if (!incomplete()) break;
       continue;
     }
     const char final_byte = rest[end];
+    if (final_byte == kEsc) {
+      at += end;  // cut off by the next sequence
+      continue;
+    }
     if (final_byte < '@' || final_byte > '~') {
       // Not a sequence after all: the Esc was typed alone.
       out.emplace_back(keys::ordinary(keys::kEsc));
       ++at;
       continue;
     }
-    emit(controlSequence(rest.substr(2, end - 2), final_byte));
-    at += end + 1;
+    sequence(rest, end + 1, controlSequence(rest.substr(2, end - 2), final_byte));
   }
   pending_.erase(0, at);
 }

@@ -1,6 +1,7 @@
 // The bytes a terminal sends in raw mode, as the game's keys: characters, control keys and the
-// escape sequences of cursor, editing and function keys, plus the terminal's own answers (device
-// attributes, cell size) that arrive in the same stream.
+// escape sequences of cursor, editing and function keys (the common forms and those the terminal
+// database gives), the host's own sound key, plus the terminal's own answers (device attributes,
+// cell size) that arrive in the same stream.
 #pragma once
 
 #include <chrono>
@@ -36,11 +37,26 @@ struct CellSizeReport {
   friend bool operator==(const CellSizeReport&, const CellSizeReport&) = default;
 };
 
-using TerminalInput = std::variant<Key, DeviceAttributes, CellSizeReport>;
+// Alt+M (Esc and m arriving together): the host switches the sound off and on.
+struct SoundKey {
+  friend bool operator==(const SoundKey&, const SoundKey&) = default;
+};
+
+using TerminalInput = std::variant<Key, DeviceAttributes, CellSizeReport, SoundKey>;
+
+// A key's string in the terminal database (its `kdch1`, `kich1`, ...), decoded as that key.
+struct KeyString {
+  std::string bytes;
+  Key key;
+  friend bool operator==(const KeyString&, const KeyString&) = default;
+};
 
 class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
+
+  // `database_keys`: the terminal's own key strings, taken before the common forms.
+  explicit KeyDecoder(std::vector<KeyString> database_keys = {});
 
   // Takes the bytes read at `now`; what they complete comes out in order.
   std::vector<TerminalInput> feed(std::string_view bytes, Clock::time_point now);
@@ -52,7 +68,9 @@ class KeyDecoder {
  private:
   // Decodes what can be decoded from the front of `pending_`.
   void decode(std::vector<TerminalInput>& out, bool final);
+  std::optional<Key> databaseKey(std::string_view sequence) const;
 
+  std::vector<KeyString> database_keys_;
   std::string pending_;
   Clock::time_point pending_since_{};
 };

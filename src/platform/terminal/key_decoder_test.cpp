@@ -16,14 +16,16 @@ std::string names(const std::vector<TerminalInput>& inputs) {
   for (const TerminalInput& input : inputs) {
     if (const Key* key = std::get_if<Key>(&input))
       out += keyName(*key);
+    else if (std::holds_alternative<SoundKey>(input))
+      out += "{sound}";
     else
       out += "{answer}";
   }
   return out;
 }
 
-std::string decodeAll(std::string_view bytes) {
-  KeyDecoder decoder;
+std::string decodeAll(std::string_view bytes, std::vector<KeyString> database_keys = {}) {
+  KeyDecoder decoder(std::move(database_keys));
   const Clock::time_point t0{};
   std::vector<TerminalInput> inputs = decoder.feed(bytes, t0);
   const std::vector<TerminalInput> late = decoder.expire(t0 + key_decoding::kEscapeWaitMs);
@@ -67,9 +69,45 @@ TEST(KeyDecoder, EveryKeyOfTheGame) {
       {"\xc3\xa9x\xe2\x82\xac", "x"},  // characters the font cannot show are no keys
       {"\x1b[200~", ""},               // unknown sequences are dropped whole
       {"\x1b[I\x1b[O", ""},            // focus reports
+      // st outside keypad transmit mode: Delete, Insert and Ctrl+End; F1 keeps its own form.
+      {"\x1b[P\x1b[4h\x1b[J\x1b[1;2P", "<Del><Ins><Ctrl-End><F1>"},
+      {"\x1bOp\x1bOy\x1bOn\x1bOk\x1bOM", "09.+<Enter>"},  // the keypad in application mode
+      {"\x1bm\x1bM", "{sound}{sound}"},                   // Alt+M
+      {"\x1b\r\x1b\n", ""},                               // Alt+Enter: no full screen here
+      // A sequence cut off by the next one (typed ahead over a slow link) is dropped whole.
+      {"\x1bO\x1b[D", "<Left>"},
+      {"\x1b[[\x1b[D", "<Left>"},
+      {"\x1b[\x1b[D", "<Left>"},
+      {"\x1b[1;\x1b[D", "<Left>"},
+      {"\x1b[1;5\x1bOC", "<Right>"},
+      {"\x1bO\x1b", "<Esc>"},  // and a lone Esc after it is still the Esc key
   };
   for (const auto& c : cases)
     EXPECT_EQ(decodeAll(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+}
+
+TEST(KeyDecoder, TheTerminalDatabasesKeyStringsComeFirst) {
+  const std::vector<KeyString> database = {
+      {"\x1b[P", keys::special(Scan::F1)},     // a terminal whose F1 is st's Delete
+      {"\x1b[25~", keys::special(Scan::Del)},  // a number the common forms do not know
+      {"\x1b"
+       "5",
+       keys::special(Scan::Home)},  // not the shape of a sequence at all
+  };
+  const struct {
+    const char* bytes;
+    const char* keys;
+  } cases[] = {
+      {"\x1b[P\x1b[25~\x1b"
+       "5",
+       "<F1><Del><Home>"},
+      {"\x1b[4h\x1b[3~\x1b"
+       "6",
+       "<Ins><Del><Esc>6"},   // the common forms stay
+      {"\x1b[2", "<Esc>[2"},  // cut short: typed, as any
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(decodeAll(c.bytes, database), c.keys) << testing::PrintToString(c.bytes);
 }
 
 TEST(KeyDecoder, FunctionKeysBeyondTenAndControlLetters) {
