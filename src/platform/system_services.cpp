@@ -131,7 +131,24 @@ std::string SystemServices::readLine(const LineField& field) {
   return readLineIn(field);
 }
 
+namespace {
+
+// Tells the host that a line entry is under way for as long as it lives.
+class LineEntryUnderWay {
+ public:
+  explicit LineEntryUnderWay(SystemHost& host) : host_(host) { host_.lineEntryUnderWay(true); }
+  ~LineEntryUnderWay() { host_.lineEntryUnderWay(false); }
+  LineEntryUnderWay(const LineEntryUnderWay&) = delete;
+  LineEntryUnderWay& operator=(const LineEntryUnderWay&) = delete;
+
+ private:
+  SystemHost& host_;
+};
+
+}  // namespace
+
 std::string SystemServices::readLineIn(const std::optional<LineField>& field) {
+  const LineEntryUnderWay under_way(host_);
   const CellPosition prompt_at = screen_.cursor();
   for (;;) {
     // In a field every try starts at the same place, so that refusals never walk out of it.

@@ -46,7 +46,9 @@ class FakeSystemHost : public SystemHost {
   void keyTaken(const Key& key) override {
     taken.push_back(key);
     line_cursor_at_take.push_back(screen_.lineCursor());
+    in_line_entry_at_take.push_back(in_line_entry);
   }
+  void lineEntryUnderWay(bool under_way) override { in_line_entry = under_way; }
   std::int64_t centisecondsSinceMidnight() override { return clock_centiseconds; }
   void pause(int counts) override { paused.push_back(counts); }
   void reportFailure(const std::string&) override {}
@@ -58,6 +60,8 @@ class FakeSystemHost : public SystemHost {
   int waits = 0;
   std::vector<Key> taken;
   std::vector<std::optional<CellPosition>> line_cursor_at_take;
+  bool in_line_entry = false;
+  std::vector<bool> in_line_entry_at_take;
   std::int64_t clock_centiseconds = 0;
   std::vector<int> paused;
 
@@ -124,6 +128,22 @@ TEST_F(SystemServicesTest, PollKeyReturnsAKeyThatArrivesWhileItWaits) {
   host.arriving_during_wait.push_back("a");
   EXPECT_EQ(system.pollKey(), "a");
   EXPECT_EQ(host.taken, std::vector<Key>{"a"});
+}
+
+TEST_F(SystemServicesTest, TheHostKnowsWhichKeysALineEntryTakes) {
+  // A full field shows no line cursor, so the cursor cannot tell the host; nor a break.
+  host.type("y12345678901234567890");
+  host.press(keys::ordinary(keys::kBreak));
+  host.type("n");
+  EXPECT_EQ(system.pollKey(), "y");
+  screen.setTextPosition(17, 3);
+  EXPECT_THROW(system.readLine(LineField{3, 8}), ProgramExit);
+  EXPECT_FALSE(host.in_line_entry);
+  EXPECT_EQ(system.pollKey(), "n");
+  std::vector<bool> wanted(host.taken.size(), true);
+  wanted.front() = false;
+  wanted.back() = false;
+  EXPECT_EQ(host.in_line_entry_at_take, wanted);
 }
 
 TEST_F(SystemServicesTest, ReadLineEchoesAfterThePromptAndEndsTheLine) {

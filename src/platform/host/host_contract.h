@@ -67,6 +67,10 @@ class SystemHost {
   virtual void waitForEvents(KeyBuffer& keys) = 0;
   // Called just before a key is handed to the game.
   virtual void keyTaken(const Key& key) = 0;
+  // A line entry begins (true) or ends (false). While one is under way Ctrl+C is its break key;
+  // a host may give the key a meaning of its own elsewhere (the terminal, which has no close
+  // button, ends the game with it at a question).
+  virtual void lineEntryUnderWay(bool) {}
   // The time of day in hundredths of a second since midnight.
   virtual std::int64_t centisecondsSinceMidnight() = 0;
   // Lets `counts` counts of pause pass (pumping events meanwhile).

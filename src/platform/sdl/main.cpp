@@ -48,10 +48,10 @@ bool environmentNames(const char* variable) {
 
 // The terminal takes the stop signals at its own wait point, so they reach it unblocked (also
 // after a window that could not open had its watcher block them).
-int playInTerminal(PictureRequest picture) {
+int playInTerminal(const RouletteOptions& options) {
   const sigset_t stop = StopSignalWatcher::stopSignals();
   pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
-  return runTerminalGame(openSdlSpeaker, picture);
+  return runTerminalGame(openSdlSpeaker, {options.picture, options.sound});
 }
 
 // The window's game; nothing when there is no display and the terminal may be played instead.
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
       std::cerr << "roulette: cannot start: " << choice.why_none << ".\n";
       return 1;
     case FrontEnd::Terminal:
-      return playInTerminal(request->picture);
+      return playInTerminal(*request);
     case FrontEnd::Window:
       break;
   }
@@ -111,5 +111,5 @@ int main(int argc, char** argv) {
   if (const auto status =
           playInWindow(request->front_end == FrontEndRequest::Either && on_terminal))
     return *status;
-  return playInTerminal(request->picture);
+  return playInTerminal(*request);
 }

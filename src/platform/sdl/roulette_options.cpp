@@ -6,6 +6,7 @@ namespace {
 constexpr std::string_view kWindowOption = "--window";
 constexpr std::string_view kTerminalOption = "--terminal";
 constexpr std::string_view kPictureOption = "--picture";
+constexpr std::string_view kSoundOption = "--sound";
 
 constexpr struct {
   std::string_view name;
@@ -43,6 +44,10 @@ std::optional<RouletteOptions> parseRouletteOptions(const std::vector<std::strin
         return std::nullopt;
       }
       options.picture = *picture;
+      continue;
+    }
+    if (*arg == kSoundOption) {
+      options.sound = true;
       continue;
     }
     if (*arg == kWindowOption) {

@@ -28,6 +28,8 @@ TEST(RouletteOptions, CommandLines) {
       {{"--terminal", "--picture=half-blocks"}, RouletteOptions{Terminal, P::HalfBlocks}, ""},
       {{"--picture", "sixel", "--terminal"}, RouletteOptions{Terminal, P::Sixel}, ""},
       {{"--picture=quadrants"}, RouletteOptions{Either, P::Quadrants}, ""},
+      {{"--sound", "--terminal"}, RouletteOptions{Terminal, P::Automatic, true}, ""},
+      {{"--picture", "compact", "--sound"}, RouletteOptions{Either, P::Compact, true}, ""},
       {{"--picture", "compact", "--picture", "auto"}, RouletteOptions{Either, P::Automatic}, ""},
       {{"--picture"}, std::nullopt, kPictureProblem},
       {{"--picture="}, std::nullopt, kPictureProblem},

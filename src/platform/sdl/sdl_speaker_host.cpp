@@ -45,9 +45,11 @@ void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
 
 }  // namespace
 
-SdlSpeakerHost::SdlSpeakerHost(HostSleep& host)
+SdlSpeakerHost::SdlSpeakerHost(HostSleep& host, bool device)
     : host_(host), synth_(std::make_unique<SynthSpeaker>(audio_settings::kSampleRateHz)) {
-  if (const std::optional<std::string> problem = openDevice()) {
+  if (!device) {
+    startSilentTimer();
+  } else if (const std::optional<std::string> problem = openDevice()) {
     std::cerr << "roulette: no sound device (" << *problem << "); playing without sound\n";
     startSilentTimer();
   } else {
@@ -134,6 +136,26 @@ void SdlSpeakerHost::setSoundOff(bool off) {
   synth_->setMuted(off);
 }
 
-std::unique_ptr<SpeakerHost> openSdlSpeaker(HostSleep& host) {
-  return std::make_unique<SdlSpeakerHost>(host);
+namespace {
+
+// The speaker plugged into a host's sound key for as long as it lives.
+class KeyedSpeaker : public SpeakerHost {
+ public:
+  KeyedSpeaker(HostSleep& host, SoundSwitchSocket& sound_key, bool device)
+      : speaker_(host, device), sound_key_(sound_key, speaker_) {}
+  std::int64_t nowTicks() override { return speaker_.nowTicks(); }
+  void waitUntilTick(std::int64_t tick) override { speaker_.waitUntilTick(tick); }
+  void sound(const ScheduledTone& tone) override { speaker_.sound(tone); }
+  void silence() override { speaker_.silence(); }
+
+ private:
+  SdlSpeakerHost speaker_;
+  SoundSwitchRegistration sound_key_;  // last: the key lets go before the speaker goes
+};
+
+}  // namespace
+
+std::unique_ptr<SpeakerHost> openSdlSpeaker(HostSleep& host, SoundSwitchSocket& sound_key,
+                                            bool device) {
+  return std::make_unique<KeyedSpeaker>(host, sound_key, device);
 }

@@ -28,7 +28,8 @@ inline constexpr std::chrono::milliseconds kSilentStepMs{10};
 class SdlSpeakerHost : public SpeakerHost, public SoundSwitch {
  public:
   // `host` does the waiting, so that events keep coming in while the game waits for the music.
-  explicit SdlSpeakerHost(HostSleep& host);
+  // Without `device` the silent timer plays from the start.
+  explicit SdlSpeakerHost(HostSleep& host, bool device = true);
   // The audio thread is woken for good, then the members end in reverse order: the silent timer
   // stops, then the device closes, then the synthesiser goes.
   ~SdlSpeakerHost() override;

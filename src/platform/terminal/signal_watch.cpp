@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array kWatched = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr std::array kWatched = {SIGWINCH, SIGTSTP, SIGCONT};
 
 // The handler's only state: where to write. A signal handler may do no more than this.
 volatile std::sig_atomic_t g_write_fd = -1;
@@ -35,7 +35,9 @@ SignalWatch::SignalWatch() {
   read_fd_ = fds[0];
   write_fd_ = fds[1];
   g_write_fd = write_fd_;
-  for (const int signal_number : kWatched) {
+  std::vector<int> watched(kWatched.begin(), kWatched.end());
+  watched.insert(watched.end(), kEndingSignals.begin(), kEndingSignals.end());
+  for (const int signal_number : watched) {
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
@@ -44,13 +46,6 @@ SignalWatch::SignalWatch() {
     sigaction(signal_number, &action, &saved.action);
     saved_.push_back(saved);
   }
-  // Writing to a terminal that has gone away must not kill the game before it restores.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  Saved pipe_saved{SIGPIPE, {}};
-  sigaction(SIGPIPE, &ignore, &pipe_saved.action);
-  saved_.push_back(pipe_saved);
 }
 
 SignalWatch::~SignalWatch() {

@@ -6,26 +6,41 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/host_contract.h"
+#include "platform/kit/sound/sound_switch.h"
 #include "platform/kit/timeline/real_time_host.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_presenter.h"
 #include "platform/terminal/terminal_session.h"
 
-class TerminalHost : public RealTimeHost {
+class TerminalHost : public RealTimeHost, public SoundSwitchSocket {
  public:
   // The blink of the line entry's block where the terminal draws it into the picture. Slower than
   // the window's: a terminal's own cursor blinks about this slowly, and every phase change is sent
   // down the line, which while the game waits should stay below a kilobyte in five seconds.
   static constexpr std::chrono::milliseconds kBlockCursorPhaseMs{500};
 
-  // Shows `screen` in the session's terminal and watches it from now on. An interrupt, terminate
-  // or hang-up signal, or the terminal going away, throws ProgramExit from every call that takes
-  // events.
+  // Shows `screen` in the session's terminal and watches it from now on; `key_strings` are the
+  // terminal database's. An ending signal, Ctrl+C on the too-small screen, or the terminal going
+  // away, throws ProgramExit from every call that takes events. The terminal is asked what it can
+  // draw at the first look for events, once the game has loaded its pictures, so that a game
+  // that cannot start asks nothing.
   TerminalHost(ScreenServices& screen, TerminalSession& session, SignalWatch& signals,
-               const TerminalLook& look);
+               const TerminalLook& look, std::vector<KeyString> key_strings = {});
+  // Reads the terminal's answers still on their way (briefly), so that none reaches the shell.
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  // SystemHost: Ctrl+C taken anywhere but at a line entry ends the game.
+  void keyTaken(const Key& key) override;
+  void lineEntryUnderWay(bool under_way) override { line_entry_under_way_ = under_way; }
+
+  // The speaker whose sound Alt+M switches off and on.
+  void plugIn(SoundSwitch* speaker) override;
 
   // SystemHost: the failure is kept, to be told once the terminal is given back.
   void reportFailure(const std::string& message) override { failure_ = message; }
@@ -40,6 +55,8 @@ class TerminalHost : public RealTimeHost {
   bool framePending() override;
   bool present() override;
 
+  void askTerminalOnce();
+  void awaitAnswers();
   void readInput(Clock::time_point now);
   void handleInput(const TerminalInput& input);
   void handleSignals();
@@ -56,4 +73,9 @@ class TerminalHost : public RealTimeHost {
   KeyDecoder decoder_;
   TerminalCapabilities caps_{};
   std::optional<std::string> failure_;
+  bool asked_ = false;     // the queries were sent
+  bool answered_ = false;  // the last answer (the device attributes) came
+  bool line_entry_under_way_ = false;
+  SoundSwitch* sound_switch_ = nullptr;
+  bool sound_off_ = false;
 };

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -17,21 +18,24 @@ namespace {
 // Alternate screen, cursor hidden, no wrapping at the right margin (the last column is written
 // like any other), the screen cleared.
 constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[2J";
-// Colours reset, wrapping and the cursor back, the sixel cursor mode back, the normal screen.
-constexpr std::string_view kLeave = "\x1b[0m\x1b[?8452l\x1b[?7h\x1b[?25h\x1b[?1049l";
-// What the host asks the terminal at the start: its primary device attributes (sixel support)
-// and the size of a character cell in pixels. The answers come in with the keys.
-constexpr std::string_view kQueries = "\x1b[c\x1b[16t";
+// Colours reset, the alternate screen cleared (a terminal that grew meanwhile would otherwise
+// show a slice of the picture on the normal screen), wrapping and the cursor back, the sixel
+// cursor mode back, the normal screen.
+constexpr std::string_view kLeave = "\x1b[0m\x1b[2J\x1b[?8452l\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // What a fault handler needs to give the terminal back: set before the handlers are installed.
 int g_fault_input_fd = -1;
 int g_fault_output_fd = -1;
 termios g_fault_modes{};
+// The keypad's mode back and kLeave, kept where a handler can write them from.
+constexpr std::size_t kFaultLeaveBytes = 256;
+std::array<char, kFaultLeaveBytes> g_fault_leave{};
+std::size_t g_fault_leave_size = 0;
 constexpr std::array kFaults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 extern "C" void restoreOnFault(int signal_number) {
   // Only async-signal-safe calls: the terminal back, then the fault as it would have been.
-  const ssize_t written = ::write(g_fault_output_fd, kLeave.data(), kLeave.size());
+  const ssize_t written = ::write(g_fault_output_fd, g_fault_leave.data(), g_fault_leave_size);
   static_cast<void>(written);
   tcsetattr(g_fault_input_fd, TCSANOW, &g_fault_modes);
   signal(signal_number, SIG_DFL);
@@ -49,8 +53,11 @@ void writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_fd_(output_fd) {
+TerminalSession::TerminalSession(int input_fd, int output_fd, const TerminalKeys& keys)
+    : input_fd_(input_fd),
+      output_fd_(output_fd),
+      enter_(std::string(kEnter) + keys.transmit_on),
+      leave_(keys.transmit_off + std::string(kLeave)) {
   if (tcgetattr(input_fd_, &saved_) != 0)
     throw FatalError(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
   termios raw = saved_;
@@ -71,6 +78,9 @@ TerminalSession::TerminalSession(int input_fd, int output_fd)
   g_fault_input_fd = input_fd_;
   g_fault_output_fd = output_fd_;
   g_fault_modes = saved_;
+  const std::string_view fault_leave = leave_.size() <= g_fault_leave.size() ? leave_ : kLeave;
+  std::copy(fault_leave.begin(), fault_leave.end(), g_fault_leave.begin());
+  g_fault_leave_size = fault_leave.size();
   for (const int fault : kFaults) signal(fault, restoreOnFault);
 
   // Messages of libraries (a sound system complaining) would scribble over the picture.
@@ -79,8 +89,7 @@ TerminalSession::TerminalSession(int input_fd, int output_fd)
     saved_stderr_ = held_stderr_ >= 0 ? dup(STDERR_FILENO) : -1;
     if (saved_stderr_ >= 0) dup2(held_stderr_, STDERR_FILENO);
   }
-  write(kEnter);
-  write(kQueries);
+  write(enter_);
 }
 
 TerminalSession::~TerminalSession() {
@@ -101,7 +110,7 @@ TerminalSize TerminalSession::size() const {
 void TerminalSession::suspend() {
   if (!active_ || suspended_) return;
   suspended_ = true;
-  writeAll(output_fd_, kLeave);
+  writeAll(output_fd_, leave_);
   tcsetattr(input_fd_, TCSANOW, &saved_);
 }
 
@@ -111,13 +120,13 @@ void TerminalSession::resume() {
   // Set again even when the game was stopped without a suspend (`kill -STOP`): whatever ran in
   // the terminal meanwhile may have changed its modes.
   tcsetattr(input_fd_, TCSANOW, &raw_);
-  write(kEnter);
+  write(enter_);
 }
 
 void TerminalSession::restore() {
   if (!active_) return;
   active_ = false;
-  if (!suspended_) writeAll(output_fd_, kLeave);
+  if (!suspended_) writeAll(output_fd_, leave_);
   suspended_ = false;
   tcsetattr(input_fd_, TCSANOW, &saved_);
   for (const int fault : kFaults) signal(fault, SIG_DFL);

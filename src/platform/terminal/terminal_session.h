@@ -1,5 +1,6 @@
 // The terminal while the game runs in it: raw input, the alternate screen, the cursor hidden,
-// and the error output held back from the screen. Given back as it was when the session ends,
+// the keypad transmitting (where the terminal database has the mode), and the error output held
+// back from the screen. Given back as it was when the session ends,
 // and (as far as a crashing process can) when the process dies of a fault.
 #pragma once
 
@@ -10,11 +11,12 @@
 #include <string_view>
 
 #include "platform/terminal/picture_mode.h"
+#include "platform/terminal/terminal_fitness.h"
 
 class TerminalSession {
  public:
   // Throws FatalError when the terminal's modes cannot be read or set.
-  TerminalSession(int input_fd, int output_fd);
+  TerminalSession(int input_fd, int output_fd, const TerminalKeys& keys);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -36,6 +38,8 @@ class TerminalSession {
  private:
   int input_fd_ = -1;
   int output_fd_ = -1;
+  std::string enter_;  // the game's modes, the keypad's among them
+  std::string leave_;  // and the terminal's own again
   termios saved_{};
   termios raw_{};
   bool active_ = false;
