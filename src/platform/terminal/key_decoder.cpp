@@ -319,7 +319,8 @@ void KeyDecoder::decode(std::vector<TerminalInput>& out, bool final) {
         if (!incomplete()) break;
         continue;
       }
-      // Cut off by the next sequence (typed ahead over a slow link): dropped whole, never typed.
+      // Departure: cut off by the next sequence (typed ahead over a slow link), it is dropped
+      // whole, never typed.
       if (rest[2] == kEsc) {
         at += 2;
         continue;
@@ -331,7 +332,7 @@ void KeyDecoder::decode(std::vector<TerminalInput>& out, bool final) {
       if (auto key = databaseKey(rest.substr(0, 2))) {
         out.emplace_back(std::move(*key));
       } else if (introducer == 'm' || introducer == 'M') {
-        out.emplace_back(SoundKey{});  // Alt+M, as in the window
+        out.emplace_back(SoundKey{});  // Departure: Alt+M, as in the window
       } else if (introducer == '\r' || introducer == kLineFeed) {
         // Alt+Enter switches the window to full screen; a terminal has no such switch.
       } else {

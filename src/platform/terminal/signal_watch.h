@@ -7,9 +7,9 @@
 #include <csignal>
 #include <vector>
 
-// The signals that end the game, each giving the terminal back on the way: besides interrupt,
-// terminate and hang-up, the others whose default ends the process at once with the tty raw.
-// A broken pipe among them: writing to a terminal that has gone away must not kill the game
+// Departure: the signals that end the game, each giving the terminal back on the way: besides
+// interrupt, terminate and hang-up, the others whose default ends the process at once with the tty
+// raw. A broken pipe among them: writing to a terminal that has gone away must not kill the game
 // before it restores.
 inline constexpr std::array kEndingSignals = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT,
                                               SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};

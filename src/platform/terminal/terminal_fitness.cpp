@@ -11,8 +11,8 @@
 namespace {
 
 constexpr std::string_view kDumbTerminal = "dumb";
-// What a TERM the database does not know is played as: nearly every terminal emulator of today
-// (kitty, foot, WezTerm, Ghostty) answers to xterm's sequences.
+// Departure: a TERM the database does not know is played as xterm: nearly every terminal emulator
+// of today (kitty, foot, WezTerm, Ghostty) answers to xterm's sequences.
 constexpr const char* kCompatibleTerminal = "xterm";
 
 // The editing, cursor and function keys whose strings the database lists, with the extended

@@ -7,8 +7,9 @@
 
 #include "platform/terminal/key_decoder.h"
 
-// What the terminal database says of the keyboard: the keypad's transmit mode (`smkx`, under which
-// the editing keys send the strings the database lists) and its end (`rmkx`), and those strings.
+// Departure: what the terminal database says of the keyboard is used: the keypad's transmit mode
+// (`smkx`, under which the editing keys send the strings the database lists) and its end (`rmkx`),
+// and those strings.
 struct TerminalKeys {
   std::string transmit_on;
   std::string transmit_off;
