@@ -9,7 +9,7 @@ import signal
 import sys
 import time
 
-from terminal_check_run import Failure, e2e, main, wait_for_words
+from terminal_check_run import Failure, e2e, main, pane_game, wait_for_words
 from tmux_pane import PaneGame
 
 # Runs the game, then reads what is left in the terminal's input for half a second (as a shell
@@ -60,8 +60,7 @@ def no_answers_on_the_prompt(build_dir, work_dir, server, script):
 
 
 def no_picture_after_a_grown_pane(build_dir, work_dir, server, script):
-    game = e2e.start(server, build_dir, work_dir, "grown", 80, 25)
-    try:
+    with pane_game(server, build_dir, work_dir, "grown", 80, 25) as game:
         wait_for_words(game, "(Y/N)", "instructions question")
         game.resize(200, 70)
         deadline = time.monotonic() + e2e.SCREEN_TIMEOUT_S
@@ -69,14 +68,11 @@ def no_picture_after_a_grown_pane(build_dir, work_dir, server, script):
             if time.monotonic() > deadline:
                 raise Failure("grown: the picture was never drawn at 200 x 70")
             time.sleep(0.05)
-        os.kill(game.pid(), signal.SIGTERM)
-        e2e.finish(game)
+        e2e.ends_at_once(game, signal.SIGTERM)
         shown = [line for line in game.plain_lines()
                  if any(c in line for c in PICTURE_CHARACTERS) or "Welcome" in line]
         if shown:
             raise Failure("grown: the shell's screen shows the picture:\n%s" % "\n".join(shown))
-    finally:
-        game.stop()
 
 
 if __name__ == "__main__":

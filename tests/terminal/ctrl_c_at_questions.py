@@ -6,42 +6,20 @@ terminal_end_to_end.py)."""
 
 import sys
 
-from terminal_check_run import Failure, e2e, main, wait_for_words
+from terminal_check_run import answer_then_ctrl_c, main, pane_game
+
+# No instructions, the first colour scheme, no music; $10 on 17, no more bets.
+TO_PLAY_AGAIN = [("", "(Y/N)"), ("nan", "Your Bet?"), ("10\n17\nn", "Play Again?")]
+CASES = [("ctrl-c-instructions", 80, 25, [("", "(Y/N)")]),
+         ("ctrl-c-play-again", 80, 25, TO_PLAY_AGAIN),
+         ("ctrl-c-too-small", 70, 20, [("", "needs")])]
 
 
-def at_instructions(build_dir, work_dir, server, script):
-    game = e2e.start(server, build_dir, work_dir, "ctrl-c-instructions", 80, 25)
-    try:
-        wait_for_words(game, "(Y/N)", "instructions question")
-        game.keys("C-c")
-        e2e.finish(game)
-    finally:
-        game.stop()
-
-
-def at_play_again(build_dir, work_dir, server, script):
-    game = e2e.start(server, build_dir, work_dir, "ctrl-c-play-again", 80, 25)
-    try:
-        # No instructions, the first colour scheme, no music; $10 on 17, no more bets.
-        game.type("nan")
-        wait_for_words(game, "Your Bet?", "first bet")
-        game.type("10\n17\nn")
-        wait_for_words(game, "Play Again?", "play again question", timeout_s=90)
-        game.keys("C-c")
-        e2e.finish(game)
-    finally:
-        game.stop()
-
-
-def at_too_small(build_dir, work_dir, server, script):
-    game = e2e.start(server, build_dir, work_dir, "ctrl-c-too-small", 70, 20)
-    try:
-        wait_for_words(game, "needs", "too-small line")
-        game.keys("C-c")
-        e2e.finish(game)
-    finally:
-        game.stop()
+def at_questions(build_dir, work_dir, server, script):
+    for name, columns, rows, steps in CASES:
+        with pane_game(server, build_dir, work_dir, name, columns, rows) as game:
+            answer_then_ctrl_c(game, steps, name)
 
 
 if __name__ == "__main__":
-    sys.exit(main(at_instructions, at_play_again, at_too_small))
+    sys.exit(main(at_questions))

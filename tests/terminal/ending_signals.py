@@ -8,7 +8,7 @@ import signal
 import sys
 import time
 
-from terminal_check_run import Failure, e2e, main, wait_for_words
+from terminal_check_run import e2e, main, pane_game, wait_for_words
 
 ENDING = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
           signal.SIGUSR2, signal.SIGALRM, signal.SIGPIPE)
@@ -20,34 +20,21 @@ START_UP_DELAYS_S = (0.0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1)
 def at_a_question(build_dir, work_dir, server, script):
     for number in ENDING:
         name = signal.Signals(number).name
-        game = e2e.start(server, build_dir, work_dir, name.lower(), 80, 25)
-        try:
+        with pane_game(server, build_dir, work_dir, name.lower(), 80, 25) as game:
             wait_for_words(game, "(Y/N)", name + ": instructions question")
-            os.kill(game.pid(), number)
-            sent_at = time.monotonic()
-            status = game.wait_exit(5)
-            took_s = time.monotonic() - sent_at
-            if took_s > 1.0:
-                raise Failure("%s: the game took %.2f s to end" % (name, took_s))
-            if status != 0:
-                raise Failure("%s: exit status %d" % (name, status))
-            game.check_terminal_restored()
-        finally:
-            game.stop()
+            e2e.ends_at_once(game, number)
 
 
 def during_start_up(build_dir, work_dir, server, script):
     for delay_s in START_UP_DELAYS_S:
         # tmux's session names take no dots.
-        game = e2e.start(server, build_dir, work_dir, "start-up-%dms" % (delay_s * 1000), 80, 25)
-        try:
+        name = "start-up-%dms" % (delay_s * 1000)
+        with pane_game(server, build_dir, work_dir, name, 80, 25) as game:
             pid = game.pid()
             time.sleep(delay_s)  # aims the signal at a moment, it waits for nothing
             os.kill(pid, signal.SIGINT)
             game.wait_exit(5)
             game.check_terminal_restored()
-        finally:
-            game.stop()
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ that mode) edit the line entry as those keys do in the script host."""
 
 import sys
 
-from terminal_check_run import Failure, e2e, main
+from terminal_check_run import Failure, answer_then_ctrl_c, e2e, main, pane_game
 
 # st's bytes for the keys outside keypad transmit mode, as hex for tmux's send-keys -H.
 ST_BYTES = {"<Del>": ["1b", "5b", "50"], "<Ins>": ["1b", "5b", "34", "68"],
@@ -21,8 +21,7 @@ def keypad_flags(game):
 
 
 def editing_keys(build_dir, work_dir, server, script):
-    game = e2e.start(server, build_dir, work_dir, "st", 80, 25, env={"TERM": "st-256color"})
-    try:
+    with pane_game(server, build_dir, work_dir, "st", 80, 25, env={"TERM": "st-256color"}) as game:
         game.type(e2e.OPENING)
         keys = e2e.OPENING
         e2e.wait_for_text(game, e2e.message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
@@ -39,12 +38,9 @@ def editing_keys(build_dir, work_dir, server, script):
             keys += step
             e2e.wait_for_text(game, e2e.message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
                               "st: after %s" % step)
-        game.keys("C-c")  # the line entry's break key: the game ends
-        e2e.finish(game)
+        answer_then_ctrl_c(game, [], "st")  # the line entry's break key: the game ends
         if keypad_flags(game) != ["0", "0"]:
             raise Failure("st: the keypad still transmits after the game: %s" % keypad_flags(game))
-    finally:
-        game.stop()
 
 
 if __name__ == "__main__":

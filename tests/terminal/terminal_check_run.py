@@ -1,6 +1,7 @@
 """What the terminal's single checks share: a tmux server and the script reference for one check
 run as a ctest of its own, the pane's plain text waited on, and a game ended by Ctrl+C."""
 
+import contextlib
 import os
 import sys
 import tempfile
@@ -30,6 +31,26 @@ def wait_for_words(game, words, label, timeout_s=WAIT_S):
             return lines
         time.sleep(0.05)
     raise Failure("%s: the pane never showed %r:\n%s" % (label, words, "\n".join(lines)))
+
+
+@contextlib.contextmanager
+def pane_game(server, build_dir, work_dir, name, columns, rows, **options):
+    """The game started in a pane (as terminal_end_to_end.start), its session gone at the end."""
+    game = e2e.start(server, build_dir, work_dir, name, columns, rows, **options)
+    try:
+        yield game
+    finally:
+        game.stop()
+
+
+def answer_then_ctrl_c(game, steps, label):
+    """Types each step's keys and waits for its words, then ends the game with Ctrl+C: status 0
+    and the terminal given back."""
+    for typed, words in steps:
+        game.type(typed)
+        wait_for_words(game, words, "%s: %s" % (label, words), timeout_s=90)
+    game.keys("C-c")
+    e2e.finish(game)
 
 
 def joined_text(game):

@@ -380,17 +380,23 @@ def signals_end_at_once(build_dir, work_dir, server, script):
             if during_spin:
                 game.type("n")  # no more bets: the wheel turns
                 time.sleep(0.5)
-            os.kill(game.pid(), number)
-            sent_at = time.monotonic()
-            status = game.wait_exit(5)
-            took_s = time.monotonic() - sent_at
-            if took_s > 1.0:
-                raise Failure("%s: the game took %.2f s to end" % (name, took_s))
-            if status != 0:
-                raise Failure("%s: exit status %d" % (name, status))
-            game.check_terminal_restored()
+            ends_at_once(game, number)
         finally:
             game.stop()
+
+
+def ends_at_once(game, number):
+    """Signal `number` ends the game within a second, with status 0, the terminal given back."""
+    name = signal.Signals(number).name
+    os.kill(game.pid(), number)
+    sent_at = time.monotonic()
+    status = game.wait_exit(5)
+    took_s = time.monotonic() - sent_at
+    if took_s > 1.0:
+        raise Failure("%s: the game took %.2f s to end" % (name, took_s))
+    if status != 0:
+        raise Failure("%s: exit status %d" % (name, status))
+    game.check_terminal_restored()
 
 
 def suspend_and_continue(build_dir, work_dir, server, script):

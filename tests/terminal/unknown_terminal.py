@@ -5,7 +5,7 @@ in one line after the game; kitty's TERM plays whether the database knows it or 
 import subprocess
 import sys
 
-from terminal_check_run import Failure, e2e, joined_text, main, wait_for_words
+from terminal_check_run import Failure, answer_then_ctrl_c, joined_text, main, pane_game
 
 NOTE = "played as an xterm-compatible terminal"
 
@@ -17,20 +17,14 @@ def known_to_the_database(term):
 def plays(build_dir, work_dir, server, script):
     # Ghostty's TERM is younger than Debian 12's database.
     for term in ("xterm-kitty", "xterm-ghostty"):
-        game = e2e.start(server, build_dir, work_dir, term, 80, 25, env={"TERM": term})
-        try:
-            wait_for_words(game, "(Y/N)", term + ": instructions question")
-            game.type("nan")
-            wait_for_words(game, "Your Bet?", term + ": first bet")
-            game.keys("C-c")  # the break key of the line entry: the game ends as at its end
-            e2e.finish(game)
+        with pane_game(server, build_dir, work_dir, term, 80, 25, env={"TERM": term}) as game:
+            # Ctrl+C at the line entry is its break key: the game ends as at its end.
+            answer_then_ctrl_c(game, [("", "(Y/N)"), ("nan", "Your Bet?")], term)
             noted = "%s: the terminal database does not know TERM=%s" % (NOTE, term) in (
                 joined_text(game))
             if noted == known_to_the_database(term):
                 raise Failure("%s: the line after the game %s" % (
                     term, "is missing" if not noted else "is there for a known terminal"))
-        finally:
-            game.stop()
 
 
 if __name__ == "__main__":
