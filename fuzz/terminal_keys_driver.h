@@ -12,7 +12,7 @@
 
 #include "platform/terminal/key_decoder.h"
 
-namespace key_decoder_fuzz {
+namespace terminal_keys_fuzz {
 
 struct Outcome {
   bool sound = true;
@@ -99,4 +99,4 @@ inline Outcome run(std::span<const std::uint8_t> data) {
   return {};
 }
 
-}  // namespace key_decoder_fuzz
+}  // namespace terminal_keys_fuzz

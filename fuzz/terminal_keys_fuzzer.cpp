@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "key_decoder_driver.h"
+#include "terminal_keys_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto outcome = key_decoder_fuzz::run({data, size});
+  const auto outcome = terminal_keys_fuzz::run({data, size});
   if (!outcome.sound) {
     std::fprintf(stderr, "unsound outcome: %s\n", outcome.problem.c_str());
     std::abort();
