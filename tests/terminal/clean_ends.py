@@ -9,7 +9,7 @@ import signal
 import sys
 import time
 
-from terminal_check_run import Failure, e2e, main, pane_game, wait_for_words
+from terminal_check_run import Failure, e2e, pane_game, wait_for_words
 from tmux_pane import PaneGame
 
 # Runs the game, then reads what is left in the terminal's input for half a second (as a shell
@@ -76,4 +76,4 @@ def no_picture_after_a_grown_pane(build_dir, work_dir, server, script):
 
 
 if __name__ == "__main__":
-    sys.exit(main(no_answers_on_the_prompt, no_picture_after_a_grown_pane))
+    sys.exit(e2e.run((no_answers_on_the_prompt, no_picture_after_a_grown_pane), __doc__))

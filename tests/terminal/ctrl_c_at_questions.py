@@ -6,7 +6,7 @@ terminal_end_to_end.py)."""
 
 import sys
 
-from terminal_check_run import answer_then_ctrl_c, main, pane_game
+from terminal_check_run import answer_then_ctrl_c, e2e, pane_game
 
 # No instructions, the first colour scheme, no music; $10 on 17, no more bets.
 TO_PLAY_AGAIN = [("", "(Y/N)"), ("nan", "Your Bet?"), ("10\n17\nn", "Play Again?")]
@@ -22,4 +22,4 @@ def at_questions(build_dir, work_dir, server, script):
 
 
 if __name__ == "__main__":
-    sys.exit(main(at_questions))
+    sys.exit(e2e.run((at_questions,), __doc__))

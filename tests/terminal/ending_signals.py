@@ -8,7 +8,7 @@ import signal
 import sys
 import time
 
-from terminal_check_run import e2e, main, pane_game, wait_for_words
+from terminal_check_run import e2e, pane_game, wait_for_words
 
 ENDING = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
           signal.SIGUSR2, signal.SIGALRM, signal.SIGPIPE)
@@ -38,4 +38,4 @@ def during_start_up(build_dir, work_dir, server, script):
 
 
 if __name__ == "__main__":
-    sys.exit(main(at_a_question, during_start_up))
+    sys.exit(e2e.run((at_a_question, during_start_up), __doc__))

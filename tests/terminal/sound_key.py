@@ -7,8 +7,8 @@ import os
 import sys
 import time
 
-from terminal_check_run import Failure, answer_then_ctrl_c, e2e, main, pane_game, wait_for_words
-import window_end_to_end  # noqa: E402  (the tone reading)
+from terminal_check_run import Failure, answer_then_ctrl_c, e2e, pane_game, wait_for_words
+import window_end_to_end  # noqa: E402  (the tone reading, on the path the line above sets)
 
 RECORDING_WAIT_S = 20
 
@@ -34,21 +34,18 @@ def alt_m_and_alt_enter(build_dir, work_dir, server, script):
                    env={"SDL_DISKAUDIOFILE": audio_file}) as game:
         game.type(e2e.OPENING)  # music on: the spin tune plays before the first bet
         keys = e2e.OPENING
-        box = e2e.message_box(script.last_screen(keys)[3])
-        e2e.wait_for_text(game, box, 15, 23, 3, 17, "first bet")
+        e2e.wait_for_box(game, script.last_screen(keys)[3], "first bet")
         if spin_tunes_recorded(audio_file, 1) != 1:
             raise Failure("the opening's spin tune was not recorded")
         game.keys("M-m")
         game.type("10\n17")
         keys += "10\n17"
-        e2e.wait_for_text(game, e2e.message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                          "after Alt+M")
+        e2e.wait_for_box(game, script.last_screen(keys)[3], "after Alt+M")
         # Alt+Enter neither erases the entry nor opens the outside menu: Enter then bets on 17.
         game.keys("M-Enter")
         game.type("\n")
         keys += "\n"
-        e2e.wait_for_text(game, e2e.message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                          "another bet after Alt+Enter")
+        e2e.wait_for_box(game, script.last_screen(keys)[3], "another bet after Alt+Enter")
         game.type("n")
         wait_for_words(game, "Play Again?", "play again", timeout_s=90)
         # The round's tune played muted: still one tune in the recording.
@@ -59,4 +56,4 @@ def alt_m_and_alt_enter(build_dir, work_dir, server, script):
 
 
 if __name__ == "__main__":
-    sys.exit(main(alt_m_and_alt_enter))
+    sys.exit(e2e.run((alt_m_and_alt_enter,), __doc__))

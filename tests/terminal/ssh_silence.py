@@ -5,7 +5,7 @@ SDL's disk audio driver records nothing, and one line after the game says why.""
 import os
 import sys
 
-from terminal_check_run import Failure, answer_then_ctrl_c, joined_text, main, pane_game
+from terminal_check_run import Failure, answer_then_ctrl_c, e2e, joined_text, pane_game
 
 
 def no_sound_over_ssh(build_dir, work_dir, server, script):
@@ -22,4 +22,4 @@ def no_sound_over_ssh(build_dir, work_dir, server, script):
 
 
 if __name__ == "__main__":
-    sys.exit(main(no_sound_over_ssh))
+    sys.exit(e2e.run((no_sound_over_ssh,), __doc__))

@@ -5,7 +5,7 @@ that mode) edit the line entry as those keys do in the script host."""
 
 import sys
 
-from terminal_check_run import Failure, answer_then_ctrl_c, e2e, main, pane_game
+from terminal_check_run import Failure, answer_then_ctrl_c, e2e, pane_game
 
 # st's bytes for the keys outside keypad transmit mode, as hex for tmux's send-keys -H.
 ST_BYTES = {"<Del>": ["1b", "5b", "50"], "<Ins>": ["1b", "5b", "34", "68"],
@@ -24,8 +24,7 @@ def editing_keys(build_dir, work_dir, server, script):
     with pane_game(server, build_dir, work_dir, "st", 80, 25, env={"TERM": "st-256color"}) as game:
         game.type(e2e.OPENING)
         keys = e2e.OPENING
-        e2e.wait_for_text(game, e2e.message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                          "st: first bet")
+        e2e.wait_for_box(game, script.last_screen(keys)[3], "st: first bet")
         if keypad_flags(game) != ["1", "1"]:
             raise Failure("st: the keypad does not transmit while playing: %s" % keypad_flags(game))
         for step in STEPS:
@@ -36,12 +35,11 @@ def editing_keys(build_dir, work_dir, server, script):
             else:
                 game.type(step)
             keys += step
-            e2e.wait_for_text(game, e2e.message_box(script.last_screen(keys)[3]), 15, 23, 3, 17,
-                              "st: after %s" % step)
+            e2e.wait_for_box(game, script.last_screen(keys)[3], "st: after %s" % step)
         answer_then_ctrl_c(game, [], "st")  # the line entry's break key: the game ends
         if keypad_flags(game) != ["0", "0"]:
             raise Failure("st: the keypad still transmits after the game: %s" % keypad_flags(game))
 
 
 if __name__ == "__main__":
-    sys.exit(main(editing_keys))
+    sys.exit(e2e.run((editing_keys,), __doc__))

@@ -1,10 +1,10 @@
-"""What the terminal's single checks share: a tmux server and the script reference for one check
-run as a ctest of its own, the pane's plain text waited on, and a game ended by Ctrl+C."""
+"""What the terminal's single checks share: the pane's text waited on (as the terminal shows it,
+or the compact picture's text cells), a game in a pane of its own, and a game ended by
+Ctrl+C."""
 
 import contextlib
 import os
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
@@ -12,11 +12,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "window"))
 
-import terminal_end_to_end as e2e  # noqa: E402  (start, finish, the pane's readers)
-import window_end_to_end  # noqa: E402  (the script reference and the runner)
-from tmux_pane import Failure, TmuxServer  # noqa: E402
+import terminal_end_to_end as e2e  # noqa: E402  (start, finish, the runner, the pane's readers)
+from picture_reading import compact_text  # noqa: E402
+from tmux_pane import Failure  # noqa: E402
 
 WAIT_S = 40
+
+
+def shown_lines(game):
+    """The pane's lines, and where it is large enough the compact picture's text rows."""
+    lines = game.plain_lines()
+    if game.columns >= 80 and game.rows >= 24:
+        rows = min(game.rows, 25)
+        lines += compact_text(game.capture(), game.columns, game.rows, 1, rows, 1, 40)
+    return lines
 
 
 def wait_for_words(game, words, label, timeout_s=WAIT_S):
@@ -26,7 +35,7 @@ def wait_for_words(game, words, label, timeout_s=WAIT_S):
     while time.monotonic() < deadline:
         if game.status() is not None:
             raise Failure("%s: the game ended early (status %d)" % (label, game.status()))
-        lines = game.plain_lines()
+        lines = shown_lines(game)
         if any(words in line for line in lines):
             return lines
         time.sleep(0.05)
@@ -56,16 +65,3 @@ def answer_then_ctrl_c(game, steps, label):
 def joined_text(game):
     """The pane's text with the lines the terminal wrapped joined again."""
     return game.server.run("capture-pane", "-p", "-J", "-t", game.name)
-
-
-def main(*checks):
-    """Runs `checks` (each taking build_dir, work_dir, server, script) as one ctest."""
-    if len(sys.argv) != 2:
-        print("usage: %s BUILD_DIR" % os.path.basename(sys.argv[0]), file=sys.stderr)
-        return 2
-    build_dir = os.path.abspath(sys.argv[1])
-    work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
-    with TmuxServer(work_dir) as server:
-        script = window_end_to_end.ScriptReference(build_dir, work_dir, Failure)
-        return window_end_to_end.run_checks(
-            checks, work_dir, lambda check: check(build_dir, work_dir, server, script), Failure)

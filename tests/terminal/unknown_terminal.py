@@ -5,7 +5,7 @@ in one line after the game; kitty's TERM plays whether the database knows it or 
 import subprocess
 import sys
 
-from terminal_check_run import Failure, answer_then_ctrl_c, joined_text, main, pane_game
+from terminal_check_run import Failure, answer_then_ctrl_c, e2e, joined_text, pane_game
 
 NOTE = "played as an xterm-compatible terminal"
 
@@ -28,4 +28,4 @@ def plays(build_dir, work_dir, server, script):
 
 
 if __name__ == "__main__":
-    sys.exit(main(plays))
+    sys.exit(e2e.run((plays,), __doc__))
