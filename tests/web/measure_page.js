@@ -172,10 +172,11 @@ async function spinLength(music, hidden) {
       await cover.bringToFront();
       await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: kTimeoutMs });
     }
-    const startedAt = Date.now();
+    // Timed in the page, since a hidden page's polling is itself held back.
+    await page.evaluate(() => document.addEventListener('keydown', () => { window.spinKeyAt = performance.now(); }, { capture: true, once: true }));
     await page.keyboard.type('n');
-    await page.waitForFunction((k) => window.quorva.waitingForKey && window.quorva.keysTaken === k, { timeout: kTimeoutMs, polling: 5 }, taken + 1);
-    const ms = Date.now() - startedAt;
+    await page.waitForFunction((k) => window.quorva.waitingForKey && window.quorva.keysTaken === k && window.quorva.keyWaitSinceMs !== null, { timeout: kTimeoutMs, polling: 5 }, taken + 1);
+    const ms = Math.round(await page.evaluate(() => window.quorva.keyWaitSinceMs - window.spinKeyAt));
     const visibility = await page.evaluate(() => document.visibilityState);
     const turns = await page.evaluate(() => Module._web_test_spin_turns());
     if (cover) await cover.close();
@@ -184,6 +185,19 @@ async function spinLength(music, hidden) {
 }
 
 async function main() {
+  // `spin` as the second argument measures only the spins' lengths.
+  if (process.argv[3] !== 'spin') await otherFigures();
+  for (const music of [false, true]) {
+    const visible = await spinLength(music, false);
+    const hidden = await spinLength(music, true);
+    const perTurn = (run) => run.ms / (run.turns * kTurnMs);
+    const difference = 100 * (perTurn(hidden) / perTurn(visible) - 1);
+    console.log(`spin with music ${music ? 'on' : 'off'}: visible ${visible.ms} ms for ${visible.turns} turns (${perTurn(visible).toFixed(3)} of the timeline's ${(visible.turns * kTurnMs).toFixed(0)} ms), ` +
+      `hidden (${hidden.visibility}) ${hidden.ms} ms for ${hidden.turns} turns (${perTurn(hidden).toFixed(3)}): ${difference >= 0 ? '+' : ''}${difference.toFixed(1)} % (goal: within 5 %)`);
+  }
+}
+
+async function otherFigures() {
   const visit = await firstVisitBytes();
   console.log(`first visit: ${visit.bytes} bytes gzip-compressed in ${visit.requests} requests (goal: 135 kB or less)`);
 
@@ -195,15 +209,6 @@ async function main() {
   console.log(`main-thread CPU at "Your Bet?" after the sound was unlocked: ${atBet.cpuPercent.toFixed(2)} % of a core over ${kIdleSeconds} s, ${atBet.requests} audio requests (goal: 0.5 % or less)`);
   console.log(`key to canvas there: median ${median(latencies).toFixed(1)} ms, longest ${Math.max(...latencies).toFixed(1)} ms over ${latencies.length} keys (${(median(latencies) / kFrameMs).toFixed(2)} frames of 60 Hz; goal: one frame)`);
   console.log(`end page: ${atEnd.requests} audio requests and ${atEnd.cpuPercent.toFixed(2)} % main-thread CPU over ${kIdleSeconds} s (goal: 0 requests)`);
-
-  for (const music of [false, true]) {
-    const visible = await spinLength(music, false);
-    const hidden = await spinLength(music, true);
-    const perTurn = (run) => run.ms / (run.turns * kTurnMs);
-    const difference = 100 * (perTurn(hidden) / perTurn(visible) - 1);
-    console.log(`spin with music ${music ? 'on' : 'off'}: visible ${visible.ms} ms for ${visible.turns} turns (${perTurn(visible).toFixed(3)} of the timeline's ${(visible.turns * kTurnMs).toFixed(0)} ms), ` +
-      `hidden (${hidden.visibility}) ${hidden.ms} ms for ${hidden.turns} turns (${perTurn(hidden).toFixed(3)}): ${difference >= 0 ? '+' : ''}${difference.toFixed(1)} % (goal: within 5 %)`);
-  }
 }
 
 main().catch((error) => {

@@ -198,8 +198,9 @@ async function site_without_test_hooks({ browser }) {
   const wasm = fs.readFileSync(path.join(siteDir, 'roulette.wasm'));
   for (const text of ['numbers=', 'web_test_forget_file'])
     assert.ok(!wasm.includes(Buffer.from(text)), `the site's program holds "${text}"`);
-  assert.ok(fs.readFileSync(path.join(testSiteDir, 'roulette.wasm')).includes(Buffer.from('numbers=')),
-    'the test site cannot rig numbers, so this check proves nothing');
+  // The hooks' exported name, which no optimisation folds away (a short text may become a constant).
+  assert.ok(fs.readFileSync(path.join(testSiteDir, 'roulette.wasm')).includes(Buffer.from('web_test_forget_file')),
+    'the test site has no hooks, so this check proves nothing');
   const server = await startServer(siteDir);
   const page = await browser.newPage();
   try {

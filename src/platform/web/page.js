@@ -37,6 +37,7 @@
   const state = {
     ready: false,
     waitingForKey: false,
+    keyWaitSinceMs: null, // when the game first waited for a key after it took the last one
     keysTaken: 0,
     frames: 0,
     firstFrameMs: null, // from the start of the navigation
@@ -52,6 +53,36 @@
   // Only the test site has these hooks: its tests read the page's state through them.
   const testHooks = window.quorvaTestHooks || null;
   if (testHooks) testHooks.attach(state);
+
+  // A hidden page's own timers fire at most once a second; a worker's are not held back, so the
+  // game's waits end on time and a spin lasts as long behind another tab.
+  const hiddenTimers = (() => {
+    let worker = null;
+    let lastId = 0;
+    const pending = new Map();
+    const start = (callback, ms) => {
+      if (!worker) {
+        const code = 'onmessage = (e) => setTimeout(() => postMessage(e.data.id), e.data.ms);';
+        worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+        worker.onmessage = (e) => {
+          const fire = pending.get(e.data);
+          pending.delete(e.data);
+          if (fire) fire();
+        };
+      }
+      lastId += 1;
+      pending.set(lastId, callback);
+      worker.postMessage({ id: lastId, ms });
+      return lastId;
+    };
+    return { start, cancel: (id) => pending.delete(id) };
+  })();
+  const startTimer = (callback, ms) =>
+    document.hidden && window.Worker ? { worker: hiddenTimers.start(callback, ms) } : { page: setTimeout(callback, ms) };
+  const cancelTimer = (timer) => {
+    if ('worker' in timer) hiddenTimers.cancel(timer.worker);
+    else clearTimeout(timer.page);
+  };
 
   let wake = null;
   let shown = null; // the frame last shown, as 32-bit pixels
@@ -343,19 +374,21 @@
       return new Promise((resolve) => {
         let timer = null;
         const done = () => {
-          if (timer !== null) clearTimeout(timer);
+          if (timer !== null) cancelTimer(timer);
           wake = null;
           state.waitingForKey = false;
           resolve();
         };
-        if (timeoutMs >= 0) timer = setTimeout(done, timeoutMs);
+        if (timeoutMs >= 0) timer = startTimer(done, timeoutMs);
         wake = done;
         state.waitingForKey = waitingForKey;
+        if (waitingForKey && state.keyWaitSinceMs === null) state.keyWaitSinceMs = performance.now();
       });
     },
     announce,
     keyTaken() {
       state.keysTaken += 1;
+      state.keyWaitSinceMs = null;
     },
     gameEnded() {
       state.ended = true;
