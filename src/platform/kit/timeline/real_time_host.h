@@ -39,9 +39,9 @@ class RealTimeHost : public SystemHost, public HostSleep, protected Presentation
  protected:
   // What the game does while the host takes its events.
   enum class EventWait {
-    None,   // it goes on at once: take only what has come, never block
-    Sleep,  // it lets time pass (a pause, the wheel, the music)
-    Key,    // it waits for a key
+    None,      // it goes on at once: take only what has come, never block
+    Sleep,     // it lets time pass (a pause, the wheel, the music)
+    KeyPress,  // it waits for a key (not `Key`, which would hide the key type here)
   };
 
   // Watches `screen` from now on; blinking things blink in phases `blink_phase` long.
