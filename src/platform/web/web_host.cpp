@@ -43,7 +43,8 @@ void WebHost::takeEvents(std::chrono::milliseconds timeout, EventWait wait) {
       browser::announce(announced_);
     }
   }
-  // Waiting for a key with nothing to show and nothing blinking, the page sets no timer at all.
+  // Departure: the wait ends on a promise that the page's next key or timer resolves, so that a key
+  // wakes the game at once; waiting for a key with nothing to show or blink, no timer at all.
   const bool still = wait == EventWait::KeyPress && !framePending() && !blink().matters();
   browser::waitForEvent(still ? browser::kUntilKey : static_cast<double>(timeout.count()),
                         wait == EventWait::KeyPress);

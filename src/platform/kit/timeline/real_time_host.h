@@ -22,8 +22,8 @@
 
 class RealTimeHost : public SystemHost, public HostSleep, protected PresentationHost {
  public:
-  // Keys the game's type-ahead buffer holds on a real-time host; later ones wait in the host's
-  // inbox in order, so none is ever dropped.
+  // Departure: keys the game's type-ahead buffer holds on a real-time host; later ones wait in the
+  // host's inbox in order, so none is ever dropped.
   static constexpr std::size_t kTypeAheadKeys = 64;
 
   // HostSleep: sleeps until `deadline`, taking events and presenting meanwhile.
