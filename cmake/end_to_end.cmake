@@ -19,7 +19,8 @@ function(quorva_end_to_end_checks prefix)
   set(all ${arg_CHECKS} ${arg_SERIAL})
   list(JOIN all "," names)
   add_test(NAME ${prefix}.registered COMMAND ${arg_COMMAND} --registered ${names})
-  set_tests_properties(${prefix}.registered PROPERTIES TIMEOUT 60 LABELS "${arg_LABEL}")
+  # Unlabelled: it starts no front end, so the quick preset runs it too.
+  set_tests_properties(${prefix}.registered PROPERTIES TIMEOUT 60)
 endfunction()
 
 # The tone reader those checks share, against recordings it makes itself.
