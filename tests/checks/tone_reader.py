@@ -81,8 +81,11 @@ class Comparison:
     """How far a recording bears out the listed tones: `heard` holds (tone, measured Hz) for each
     tone found; `problem` says where it first departs; `complete` when every tone was heard."""
 
-    def __init__(self, tones):
+    def __init__(self, tones, end_slack_samples=0):
         self.tones = tones
+        # How much of the last tone may be missing from the recording: a sound driver that goes
+        # idle after it may not have written its last buffers out.
+        self.end_slack_samples = end_slack_samples
         self.heard = []
         self.problem = None
         self.position = 0  # the sample where the next tone is looked for
@@ -117,16 +120,18 @@ class Comparison:
                     return self
                 start = onset
             length = round(tone.duration_ticks * TICK_S * rate_hz)
-            if start + length > len(samples):
+            heard_length = min(length, len(samples) - start)
+            last = len(self.heard) == len(self.tones) - 1
+            if heard_length < length - (self.end_slack_samples if last else 0):
                 return self
             edge = round(length * EDGE_SHARE)
-            inner = samples[start + edge: start + length - edge]
+            inner = samples[start + edge: start + heard_length - edge]
             if not quiet_free(inner, loud, quiet_span):
                 self.problem = ("tone %d (%r) fell silent within its length, %.2f s into the "
                                 "recording; heard %s"
                                 % (len(self.heard) + 1, tone, start / rate_hz, self.summary()))
                 return self
-            hz = pitch_hz(samples, start + edge, start + length - edge, rate_hz)
+            hz = pitch_hz(samples, start + edge, start + heard_length - edge, rate_hz)
             self.heard.append((tone, hz))
             if abs(hz - tone.freq_hz) > tone.freq_hz * PITCH_SHARE:
                 self.problem = ("tone %d sounds at %.1f Hz, %.2f s into the recording, where %r "
@@ -147,15 +152,17 @@ def quiet_free(inner, loud, quiet_span):
     return True
 
 
-def compare(samples, rate_hz, full_scale, tones):
-    return Comparison(tones).follow(samples, rate_hz, full_scale)
+def compare(samples, rate_hz, full_scale, tones, end_slack_samples=0):
+    return Comparison(tones, end_slack_samples).follow(samples, rate_hz, full_scale)
 
 
-def wait_for_tones(read, rate_hz, tones, timeout_s, label, still_running=lambda: True):
+def wait_for_tones(read, rate_hz, tones, timeout_s, label, still_running=lambda: True,
+                   end_slack_samples=0):
     """Follows a recording that is still being written (`read` gives all of it so far, as 16-bit
-    samples) until it holds every tone of `tones`; fails at the first that departs, or when the
-    recording stops growing for `timeout_s`. Returns the comparison."""
-    comparison = Comparison(tones)
+    samples) until it holds every tone of `tones` (the last up to `end_slack_samples`); fails at
+    the first that departs, or when the recording stops growing for `timeout_s`. Returns the
+    comparison."""
+    comparison = Comparison(tones, end_slack_samples)
     deadline = time.monotonic() + timeout_s
     recorded = 0
     while True:

@@ -41,17 +41,20 @@ def main():
     tones = tone_reader.tones_of_events(EVENTS)
     whole = recording(tones)
     cases = [
-        # (what, samples, complete, the problem's words or None)
-        ("as listed", whole, True, None),
-        ("a long silence first", recording(tones, lead_in_s=3.0), True, None),
-        ("a semitone too high", recording(tones, changes={1: (1245, 1.0)}), False, "sounds at"),
-        ("a tone cut short", recording(tones, changes={2: (1175, 0.5)}), False, "fell silent"),
-        ("a gap in a tone", recording(tones, changes={0: (880, 0.6)}), False, "fell silent"),
-        ("stopped early", whole[: len(whole) - RATE_HZ // 2], False, None),
+        # (what, samples, complete, the problem's words or None, the last tone's slack)
+        ("as listed", whole, True, None, 0),
+        ("a long silence first", recording(tones, lead_in_s=3.0), True, None, 0),
+        ("a semitone too high", recording(tones, changes={1: (1245, 1.0)}), False, "sounds at", 0),
+        ("a tone cut short", recording(tones, changes={2: (1175, 0.5)}), False, "fell silent", 0),
+        ("a gap in a tone", recording(tones, changes={0: (880, 0.6)}), False, "fell silent", 0),
+        ("stopped early", whole[: len(whole) - RATE_HZ // 2], False, None, 0),
+        ("the last buffer not written", whole[: len(whole) - 1024], False, None, 0),
+        ("the last buffer allowed for", whole[: len(whole) - 1024], True, None, 1024),
+        ("more missing than allowed", whole[: len(whole) - 4096], False, None, 1024),
     ]
     failed = 0
-    for what, samples, complete, problem in cases:
-        result = tone_reader.compare(samples, RATE_HZ, 32768, tones)
+    for what, samples, complete, problem, slack in cases:
+        result = tone_reader.compare(samples, RATE_HZ, 32768, tones, slack)
         ok = result.complete == complete and (
             result.problem is None if problem is None else problem in (result.problem or ""))
         print("%s %s: complete %s, %s" % ("ok  " if ok else "FAIL", what, result.complete,

@@ -30,7 +30,8 @@ from picture_reading import compact_text, mosaic_text, text_screen  # noqa: E402
 from script_reference import ScriptReference  # noqa: E402
 from tmux_pane import PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256, text_of  # noqa: E402
 from tone_reader import wait_for_tones  # noqa: E402
-from window_game import SAMPLE_RATE_HZ, RECORDING_STALL_S, read_recording  # noqa: E402
+from window_game import (SAMPLE_RATE_HZ, RECORDING_STALL_S, SOUND_BUFFER_SAMPLES,  # noqa: E402
+                         read_recording)
 
 WIDTH, HEIGHT = 320, 200
 WHEEL_BOX = Rect(12, 2, 138, 100)
@@ -232,7 +233,7 @@ def hear_tones(game_audio_file, tones, label):
     faster than real time, so a check waits on it before it ends the game); returns the
     comparison, whose `position` is the sample after the last tone."""
     return wait_for_tones(lambda: read_recording(game_audio_file), SAMPLE_RATE_HZ, tones,
-                          RECORDING_STALL_S, label)
+                          RECORDING_STALL_S, label, end_slack_samples=SOUND_BUFFER_SAMPLES)
 
 
 def half_blocks(build_dir, work_dir, server, script):

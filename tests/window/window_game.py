@@ -228,4 +228,5 @@ def hear_tones(game, tones, label, skip_samples=0):
     waits on before it ends the game or counts what was heard."""
     return wait_for_tones(lambda: read_recording(game.audio_file)[skip_samples:], SAMPLE_RATE_HZ,
                           tones, RECORDING_STALL_S, label,
-                          still_running=lambda: game.process.poll() is None)
+                          still_running=lambda: game.process.poll() is None,
+                          end_slack_samples=SOUND_BUFFER_SAMPLES)
