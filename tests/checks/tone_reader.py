@@ -201,6 +201,8 @@ def main():
     parser.add_argument("--rate", type=int)
     parser.add_argument("--events", required=True)
     parser.add_argument("--times", type=int, default=1)
+    parser.add_argument("--end-slack", type=int, default=0, metavar="SAMPLES",
+                        help="how much of the last tone may be missing from the recording's end")
     args = parser.parse_args()
     with open(args.events) as f:
         lines = f.read().splitlines()
@@ -211,7 +213,8 @@ def main():
         parser.error("--samples and --rate are needed")
     tones = tones_of_events(lines) * args.times
     full_scale = 32768 if args.format == "s16" else 1.0
-    result = compare(read_samples(args.samples, args.format), args.rate, full_scale, tones)
+    result = compare(read_samples(args.samples, args.format), args.rate, full_scale, tones,
+                     args.end_slack)
     if result.complete:
         print("heard the %d tones listed: %s" % (len(tones), result.summary()))
         return 0

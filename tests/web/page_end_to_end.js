@@ -14,7 +14,7 @@ const assert = require('assert');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { startServer, launchChromium, runChecks } = require('./support');
+const { runPageChecks } = require('./support');
 const { referenceSnapshots, waitForPicture } = require('./screen_compare');
 
 const kBuildDir = path.resolve(process.argv[2] || 'build-web');
@@ -26,6 +26,8 @@ const kBurst = 'x'.repeat(78) + 'yy'; // dropped at Play Again, then Play Again 
 const kToSpinTune = ['n', 'a', 'm'];
 const kTickS = 2048 / 1193180;
 const kKeysRanOut = 3;
+// How much of the tune's end the page may not have played yet: one block the output asks for.
+const kLastBlockSamples = 4096;
 const kToneReader = path.join(__dirname, '..', 'checks', 'tone_reader.py');
 // How long the muted tune is listened to, and how loud the unmuted one must be.
 const kMutedListenS = 1;
@@ -237,12 +239,14 @@ async function spin_tune({ browser, server, scratch }) {
   const { page } = await openGame(browser, server);
   await typeWhenWaiting(page, kToSpinTune.slice(0, -1));
   await page.evaluate(() => { window.recording = true; });
+  const from = await page.evaluate(() => window.tapped);
   await typeWhenWaiting(page, kToSpinTune.slice(-1), kToSpinTune.length - 1);
   const rate = await sampleRate(page);
-  // The whole tune played, or the output come to rest after it (it rests while nothing sounds).
+  // The whole tune played: the page renders while something sounds, so the blocks played from
+  // the M on hold it, but for the last block's worth that the output may still be asking for.
   const sounding = execFileSync('python3', [kToneReader, '--sounding-ticks', '--events', events]);
-  await page.waitForFunction((n) => window.tapped >= n || (window.tapped > 0 && window.quorva.audioState === 'suspended'),
-    { timeout: kIdleTimeoutMs, polling: 50 }, Math.ceil(Number(sounding) * kTickS * rate));
+  await page.waitForFunction((n) => window.tapped >= n, { timeout: kIdleTimeoutMs, polling: 50 },
+    from + Math.ceil(Number(sounding) * kTickS * rate) - kLastBlockSamples);
   const file = path.join(scratch, 'recording.f32');
   const recording = await page.evaluate(() => {
     const all = new Float32Array(window.recorded.reduce((n, b) => n + b.length, 0));
@@ -259,7 +263,8 @@ async function spin_tune({ browser, server, scratch }) {
   fs.writeFileSync(file, Buffer.from(recording, 'base64'));
   try {
     const heard = execFileSync('python3', [kToneReader, '--samples', file,
-      '--format', 'f32', '--rate', String(rate), '--events', events], { encoding: 'utf8' });
+      '--format', 'f32', '--rate', String(rate), '--events', events, '--end-slack', String(kLastBlockSamples)],
+      { encoding: 'utf8' });
     console.log(`     ${heard.trim()}`);
   } catch (e) {
     assert.fail(`the spin tune: ${e.stdout || e.message}`);
@@ -336,15 +341,5 @@ async function fatal_error_shown({ browser, server }) {
   await page.close();
 }
 
-runChecks([picture_fits, overview_round, spin_tune, sound_button, fatal_error_shown, silent_clock_holds_the_rests],
-  async (check, scratch) => {
-    assert.ok(fs.existsSync(path.join(siteDir, 'index.html')), `no site in ${siteDir}: build the web preset`);
-    const server = await startServer(siteDir);
-    const chromium = await launchChromium();
-    try {
-      await check({ browser: chromium.browser, server, scratch });
-    } finally {
-      await chromium.close();
-      await server.close();
-    }
-  });
+runPageChecks([picture_fits, overview_round, spin_tune, sound_button, fatal_error_shown, silent_clock_holds_the_rests],
+  siteDir);

@@ -11,7 +11,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { KnownDevices } = require('puppeteer-core');
-const { startServer, launchChromium, runChecks } = require('./support');
+const { startServer, runPageChecks } = require('./support');
 const { referenceSnapshots, waitForPicture } = require('./screen_compare');
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
@@ -267,14 +267,4 @@ async function quiet_when_idle({ browser, server }) {
 
 const kChecks = [phone_round, browser_keys, offline_reload, update_replaces_cache, site_without_test_hooks, quiet_when_idle];
 
-runChecks(kChecks, async (check, scratch) => {
-  assert.ok(fs.existsSync(path.join(testSiteDir, 'index.html')), `no site in ${testSiteDir}: build the web preset`);
-  const server = await startServer(testSiteDir);
-  const chromium = await launchChromium();
-  try {
-    await check({ browser: chromium.browser, server, scratch });
-  } finally {
-    await chromium.close();
-    await server.close();
-  }
-});
+runPageChecks(kChecks, testSiteDir);

@@ -187,4 +187,20 @@ function runChecks(checks, run) {
   })();
 }
 
-module.exports = { startServer, launchChromium, readPalettePng, runChecks };
+// The page's checks: each given a chromium of its own and a server of `siteDir`, as
+// { browser, server, scratch }.
+function runPageChecks(checks, siteDir) {
+  runChecks(checks, async (check, scratch) => {
+    if (!fs.existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no site in ${siteDir}: build the web preset`);
+    const server = await startServer(siteDir);
+    const chromium = await launchChromium();
+    try {
+      await check({ browser: chromium.browser, server, scratch });
+    } finally {
+      await chromium.close();
+      await server.close();
+    }
+  });
+}
+
+module.exports = { startServer, launchChromium, readPalettePng, runChecks, runPageChecks };
