@@ -226,7 +226,7 @@ async function overview_round({ browser, server, scratch }) {
   assert.ok(await page.$eval('#ended', (e) => !e.hidden && e.textContent.includes('The game has ended')));
   assert.ok(await page.$eval('#again', (e) => e.textContent === 'Play again' && document.activeElement === e));
   assert.ok((await liveText(page)).includes('The game has ended'));
-  assert.deepStrictEqual(errors, []);
+  assert.deepStrictEqual(errors, [], `the page reported errors: ${errors.join('; ')}`);
   console.log(`     ${kSteps.length} waits matched roulette-script, ${taken} keys taken`);
   await page.close();
 }
