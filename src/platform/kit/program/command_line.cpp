@@ -1,6 +1,8 @@
 // The arguments every program shares.
 #include "platform/kit/program/command_line.h"
 
+#include <iostream>
+
 #include "quorva_version.h"
 
 InfoRequest infoRequest(const std::vector<std::string>& args) {
@@ -24,4 +26,14 @@ std::optional<int> answerInfoRequest(const std::vector<std::string>& args, std::
       break;
   }
   return std::nullopt;
+}
+
+std::optional<int> readCommandLine(const std::vector<std::string>& args, std::string_view program,
+                                   std::string_view usage, int usage_status,
+                                   const std::function<bool(std::string& problem)>& parse) {
+  if (const auto status = answerInfoRequest(args, program, usage, std::cout)) return status;
+  std::string problem;
+  if (parse(problem)) return std::nullopt;
+  std::cerr << program << ": " << problem << '\n' << usage << '\n';
+  return usage_status;
 }
