@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <stdexcept>
 
 #include "platform/headless/key_names.h"
+#include "platform/headless/keys_file.h"
 #include "platform/kit/sound/square_synth.h"
 #include "platform/kit/sound/wav_file.h"
 #include "platform/process_exit.h"
@@ -17,12 +16,6 @@
 namespace {
 
 constexpr int kWavSampleRateHz = 48000;
-
-std::string readAll(std::istream& in) {
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 }  // namespace
 
@@ -65,19 +58,13 @@ int runScript(const ScriptOptions& options) {
   const std::string events_file = absolute(options.events_file);
   const std::string wav_file = absolute(options.wav_file);
 
-  std::string keys_text;
-  if (keys_file == "-") {
-    keys_text = readAll(std::cin);
-  } else if (!keys_file.empty()) {
-    std::ifstream in(keys_file, std::ios::binary);
-    if (!in) {
-      std::cerr << "roulette-script: cannot read keys file " << keys_file << "\n";
-      return kExitBadArguments;
-    }
-    keys_text = readAll(in);
-  }
   std::string error;
-  const std::vector<Key> keys = parseKeysText(keys_text, error);
+  const auto keys_text = readKeysFile(keys_file, error);
+  if (!keys_text) {
+    std::cerr << "roulette-script: " << error << "\n";
+    return kExitBadArguments;
+  }
+  const std::vector<Key> keys = parseKeysText(*keys_text, error);
   if (!error.empty()) {
     std::cerr << "roulette-script: " << error << "\n";
     return kExitBadArguments;
@@ -101,15 +88,17 @@ int runScript(const ScriptOptions& options) {
   status = session->run(error);
   if (!error.empty()) std::cerr << error << "\n";
 
-  if (!events_file.empty()) {
-    std::ofstream out(events_file, std::ios::binary);
-    for (const auto& line : session->events().lines()) out << line << "\n";
-    if (!out) std::cerr << "roulette-script: cannot write " << events_file << "\n";
-  }
-  if (!wav_file.empty()) {
-    const auto samples =
-        renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
-    writeWavFile(wav_file, samples, kWavSampleRateHz);
+  // An output that could not be written whole is a failure of the run, whatever the game did.
+  try {
+    if (!events_file.empty()) writeEventsFile(events_file, session->events());
+    if (!wav_file.empty()) {
+      const auto samples =
+          renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
+      writeWavFile(wav_file, samples, kWavSampleRateHz);
+    }
+  } catch (const std::runtime_error& e) {
+    std::cerr << "roulette-script: " << e.what() << "\n";
+    return kExitFatal;
   }
   return status;
 }

@@ -3,11 +3,10 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
 
 #include "platform/headless/png_file.h"
 #include "platform/kit/picture/screen_render.h"
+#include "platform/kit/program/output_file.h"
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
   if (!directory_.empty()) std::filesystem::create_directories(directory_);
@@ -20,9 +19,9 @@ void SnapshotWriter::write(const ScreenServices& screen) {
   std::snprintf(stem.data(), stem.size(), "%04d", count_);
   const std::filesystem::path base = directory_ / stem.data();
   {
-    std::ofstream text(base.string() + ".txt", std::ios::binary);
-    text << readTextGrid(screen);
-    if (!text) throw std::runtime_error("cannot write " + base.string() + ".txt");
+    OutputFile text(base.string() + ".txt");
+    text.write(readTextGrid(screen));
+    text.commit();
   }
   writePngFile(base.string() + ".png", renderScreen(screen));
 }

@@ -14,7 +14,8 @@ enum class InfoRequest { None, Help, Version };
 // The first of --help (or -h) and --version on the command line, if any.
 InfoRequest infoRequest(const std::vector<std::string>& args);
 
-// Answers --help (the usage) or --version on `out` and gives the exit status, when asked.
+// Answers --help (the usage) or --version on `out` and gives the exit status, when asked: 1
+// when the answer could not be written, with a line on the error output.
 std::optional<int> answerInfoRequest(const std::vector<std::string>& args, std::string_view program,
                                      std::string_view usage, std::ostream& out);
 
