@@ -80,8 +80,9 @@ int runScript(const ScriptOptions& options) {
     session = std::make_unique<ScriptSession>(
         ScriptRecording{screens_dir, !events_file.empty(), !wav_file.empty()});
   } catch (const std::exception& e) {
+    // The snapshots' folder could not be made: an output that cannot be written.
     std::cerr << "roulette-script: " << e.what() << "\n";
-    return kExitBadArguments;
+    return kExitFatal;
   }
   for (const Key& key : keys) session->system().keyBuffer().push(key);
   session->game().riggedNumbers.assign(options.numbers.begin(), options.numbers.end());

@@ -3,13 +3,19 @@
 
 #include <array>
 #include <cstdio>
+#include <stdexcept>
+#include <system_error>
 
 #include "platform/headless/png_file.h"
 #include "platform/kit/picture/screen_render.h"
 #include "platform/kit/program/output_file.h"
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
-  if (!directory_.empty()) std::filesystem::create_directories(directory_);
+  if (directory_.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(directory_, error);
+  if (error)
+    throw std::runtime_error("cannot write " + directory_.string() + ": " + error.message());
 }
 
 void SnapshotWriter::write(const ScreenServices& screen) {
