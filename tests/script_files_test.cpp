@@ -118,8 +118,7 @@ TEST(ScriptOutputs, AFailedOutputIsNamedWithStatusOneAndLeavesTheOldFileWhole) {
                                   scriptCommand(keys, c.outputs), has_old ? c.old : "none");
     if (!run.available) GTEST_SKIP() << "no private filesystem can be mounted here";
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("roulette-script: cannot write " + (mount_point / c.named).string()),
-              std::string::npos)
+    EXPECT_NE(run.err.find("cannot write " + (mount_point / c.named).string()), std::string::npos)
         << run.err;
     // Nothing half-written: no temporary file left, and the older output still whole.
     EXPECT_EQ(run.listing.find(".part-"), std::string::npos) << run.listing;

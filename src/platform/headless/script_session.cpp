@@ -42,7 +42,14 @@ int ScriptSession::run(std::string& error_out, const std::function<void(Game&)>&
     error_out = "script ended";
   }
   assembled_.music().stop();
-  snapshots_.write(screen_);
+  // A last snapshot that cannot be written fails the run, unless it failed already: the first
+  // reason stands.
+  try {
+    snapshots_.write(screen_);
+  } catch (const std::runtime_error& e) {
+    if (status != kFailureStatus) error_out = e.what();
+    status = kFailureStatus;
+  }
   events_.add(clock_.now_ticks, "exit " + std::to_string(status));
   return status;
 }
