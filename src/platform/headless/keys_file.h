@@ -8,7 +8,8 @@
 
 // More keys than a player could type in days; the limit keeps the memory of a run bounded.
 inline constexpr std::size_t kKeysFileLimitBytes = std::size_t{1} << 20;
-// How long a pipe given as the keys file may stay without a writer.
+// How long a pipe given as the keys file may bring neither a key nor its end: a pipe that nobody
+// opened for writing looks just like that.
 inline constexpr int kKeysPipeWaitMilliseconds = 1000;
 
 // The whole text of the keys file `path` ("-" for standard input); nothing, with `error` saying
