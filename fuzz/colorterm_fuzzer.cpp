@@ -1,4 +1,4 @@
-// Fuzzes the reading of COLORTERM.
+// Fuzzes the reading of COLORTERM with the terminal database's colour count.
 #include <string_view>
 
 #include "fuzz_target.h"

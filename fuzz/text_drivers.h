@@ -1,10 +1,12 @@
 // What the fuzz targets of the texts a player or a caller hands the programs do with one input:
 // the keys file's key names, the command lines of roulette and roulette-script, the numbers list
-// and COLORTERM. Shared with the regression tests that replay the inputs once found.
+// and COLORTERM with the terminal database's colour count. Shared with the regression tests that
+// replay the inputs once found.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -114,14 +116,16 @@ inline Outcome runScriptOptions(const std::vector<std::string>& args) {
 
 inline Outcome runRouletteOptions(const std::vector<std::string>& args) {
   std::string problem;
-  const auto request = parseRouletteOptions(args, problem);
-  if (!request) return problem.empty() ? fault("refused without a reason") : Outcome{};
+  const auto options = parseRouletteOptions(args, problem);
+  if (!options) return problem.empty() ? fault("refused without a reason") : Outcome{};
+  // Taken, every --window and --terminal is the option itself (never --picture's value).
   const bool window = std::count(args.begin(), args.end(), "--window") > 0;
   const bool terminal = std::count(args.begin(), args.end(), "--terminal") > 0;
   const FrontEndRequest expected = window     ? FrontEndRequest::Window
                                    : terminal ? FrontEndRequest::Terminal
                                               : FrontEndRequest::Either;
-  if (*request != expected || (window && terminal)) return fault("the wrong front end taken");
+  if (options->front_end != expected || (window && terminal))
+    return fault("the wrong front end taken");
   return {};
 }
 
@@ -133,14 +137,27 @@ inline Outcome runCommandLine(std::string_view bytes) {
   return {};
 }
 
-// ---- COLORTERM: 24-bit colour for exactly the two names that announce it.
+// ---- COLORTERM and the terminal database's colour count: the first byte is the count (0 for a
+// TERM without an entry, else 2 a step up to 510), the rest COLORTERM. 24-bit colour for
+// exactly the two names that announce it; otherwise the count decides, 256 when unknown.
 
-inline Outcome runColorTerm(std::string_view text) {
-  const ColorDepth depth = colorDepthFromColorTerm(text);
-  const bool announced = text == "truecolor" || text == "24bit";
-  if ((depth == ColorDepth::TrueColor) != announced)
-    return fault("the wrong depth for " + std::string(text));
-  if (depth != ColorDepth::TrueColor && depth != ColorDepth::Palette256) return fault("no depth");
+inline constexpr int kColorCountStep = 2;
+
+inline Outcome runColorTerm(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const auto count_byte = static_cast<unsigned char>(bytes[0]);
+  const std::optional<int> colors =
+      count_byte == 0 ? std::nullopt : std::optional<int>(count_byte * kColorCountStep);
+  const std::string_view colorterm = bytes.substr(1);
+  const ColorDepth depth = colorDepthFor(colorterm, colors);
+  const bool announced = colorterm == "truecolor" || colorterm == "24bit";
+  const ColorDepth expected = announced                   ? ColorDepth::TrueColor
+                              : !colors || *colors >= 256 ? ColorDepth::Palette256
+                              : *colors >= 8              ? ColorDepth::Palette16
+                                                          : ColorDepth::None;
+  if (depth != expected)
+    return fault("the wrong depth for " + std::string(colorterm) + " with " +
+                 (colors ? std::to_string(*colors) : std::string("no")) + " colours");
   return {};
 }
 
