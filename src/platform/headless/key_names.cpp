@@ -67,7 +67,8 @@ std::string hexEscape(unsigned char byte) {
 std::string shownInMessage(std::string_view text) {
   std::vector<std::string> pieces;
   std::size_t length = 0;
-  for (const unsigned char byte : text) {
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
     pieces.push_back(byte == '\\' ? std::string("\\\\")
                      : byte < kFirstPrintable || byte > kLastPrintable
                          ? hexEscape(byte)

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kDisplayGone = "roulette: the display went away\n";
 constexpr int kDisplayGoneStatus = 1;
 
+// Departure: a lost display ends the game with a line of its own, as a player can read it.
 // Xlib ends the process when this returns, and nothing may be drawn or closed on a connection
 // that is gone: the line is written and the process ends here, at once.
 int onDisplayGone(Display*) {

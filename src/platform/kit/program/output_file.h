@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+// Departure: roulette-script's outputs are whole or absent, and a failed write is its failure.
 // Every failure is a std::runtime_error saying "cannot write <name>: <reason>".
 class OutputFile {
  public:
