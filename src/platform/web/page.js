@@ -56,34 +56,26 @@
   if (testHooks) testHooks.attach(state);
 
   // A hidden page's own timers fire at most once a second; a worker's are not held back, so the
-  // game's waits end on time and a spin lasts as long behind another tab.
-  const hiddenTimers = (() => {
-    let worker = null;
-    let lastId = 0;
-    const pending = new Map();
-    const start = (callback, ms) => {
-      if (!worker) {
-        const code = 'onmessage = (e) => setTimeout(() => postMessage(e.data.id), e.data.ms);';
-        worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
-        worker.onmessage = (e) => {
-          const fire = pending.get(e.data);
-          pending.delete(e.data);
-          if (fire) fire();
-        };
-      }
-      lastId += 1;
-      pending.set(lastId, callback);
-      worker.postMessage({ id: lastId, ms });
-      return lastId;
-    };
-    return { start, cancel: (id) => pending.delete(id) };
-  })();
-  const startTimer = (callback, ms) =>
-    document.hidden && window.Worker ? { worker: hiddenTimers.start(callback, ms) } : { page: setTimeout(callback, ms) };
-  const cancelTimer = (timer) => {
-    if ('worker' in timer) hiddenTimers.cancel(timer.worker);
-    else clearTimeout(timer.page);
+  // game's waits end on time behind another tab. Its timers have negative numbers.
+  let timerWorker = null;
+  let lastWorkerTimer = 0;
+  const workerTimers = new Map();
+  const startTimer = (callback, ms) => {
+    if (!document.hidden || !window.Worker) return setTimeout(callback, ms);
+    if (!timerWorker) {
+      const code = 'onmessage=(e)=>setTimeout(()=>postMessage(e.data[0]),e.data[1])';
+      timerWorker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+      timerWorker.onmessage = (e) => {
+        const callback = workerTimers.get(e.data);
+        if (callback && workerTimers.delete(e.data)) callback();
+      };
+    }
+    lastWorkerTimer -= 1;
+    workerTimers.set(lastWorkerTimer, callback);
+    timerWorker.postMessage([lastWorkerTimer, ms]);
+    return lastWorkerTimer;
   };
+  const cancelTimer = (timer) => (timer < 0 ? workerTimers.delete(timer) : clearTimeout(timer));
 
   let wake = null;
   let shown = null; // the frame last shown, as 32-bit pixels
