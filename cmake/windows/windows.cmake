@@ -1,0 +1,35 @@
+# The Windows build (MinGW-w64 from Debian, tested under wine): programs linked statically so that
+# they need only Windows' own DLLs, SDL2 and GoogleTest built from Debian's source packages, and
+# every program of the build (the picture drawer, the icon writer, the unit tests, roulette-script)
+# run under wine through one wrapper.
+
+# The C and C++ runtimes and winpthreads linked in: nothing to ship beside the programs.
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+# One wine prefix for the build, inside it; its server stays a minute after its last program, so
+# that a run of tests starts it once.
+set(QUORVA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+set(QUORVA_WINESERVER_LINGER_S 60)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
+               @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(QUORVA_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVA_WINE_RUN})
+
+# SDL2 from Debian's source package, built once into the build tree by its own CMake.
+set(QUORVA_WINDOWS_DEPS ${CMAKE_BINARY_DIR}/deps)
+execute_process(
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-windows-sdl2 ${QUORVA_WINDOWS_DEPS}/sdl2
+          ${QUORVA_WINDOWS_DEPS}/prefix
+  RESULT_VARIABLE sdl2_built)
+if(NOT sdl2_built EQUAL 0)
+  message(FATAL_ERROR "SDL2 for Windows could not be built (scripts/build-windows-sdl2)")
+endif()
+list(APPEND CMAKE_PREFIX_PATH ${QUORVA_WINDOWS_DEPS}/prefix)
+
+# GoogleTest from the source that Debian's libgtest-dev ships, built with this toolchain.
+function(quorva_windows_googletest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endfunction()
