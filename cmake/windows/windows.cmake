@@ -33,3 +33,11 @@ function(quorva_windows_googletest)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endfunction()
+
+# Tests left out of this build, each for what it needs that Windows or this build lacks:
+# - opening_screens_test.cpp reads the screens' PNG files with libpng, which Debian has no
+#   MinGW-w64 build of (the golden scenarios compare the same PNG files by their hashes);
+# - script_cli_test.cpp and readme_example_test.cpp run roulette-script through a POSIX shell's
+#   pipes (popen of shell lines, the README's own among them); the golden scenarios run it under
+#   wine instead.
+set(QUORVA_LEFT_OUT_TESTS "/(opening_screens|script_cli|readme_example)_test\\.cpp$")
