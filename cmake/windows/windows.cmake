@@ -5,6 +5,8 @@
 
 # The C and C++ runtimes and winpthreads linked in: nothing to ship beside the programs.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# The release carries no symbols: they would more than double the download.
+add_link_options($<$<CONFIG:Release>:-s>)
 
 # One wine prefix for the build, inside it; its server stays a minute after its last program, so
 # that a run of tests starts it once.
@@ -25,7 +27,8 @@ execute_process(
 if(NOT sdl2_built EQUAL 0)
   message(FATAL_ERROR "SDL2 for Windows could not be built (scripts/build-windows-sdl2)")
 endif()
-list(APPEND CMAKE_PREFIX_PATH ${QUORVA_WINDOWS_DEPS}/prefix)
+# A root of its own: the toolchain looks for libraries under its roots only.
+list(APPEND CMAKE_FIND_ROOT_PATH ${QUORVA_WINDOWS_DEPS}/prefix)
 
 # GoogleTest from the source that Debian's libgtest-dev ships, built with this toolchain.
 function(quorva_windows_googletest)
@@ -41,3 +44,31 @@ endfunction()
 #   pipes (popen of shell lines, the README's own among them); the golden scenarios run it under
 #   wine instead.
 set(QUORVA_LEFT_OUT_TESTS "/(opening_screens|script_cli|readme_example)_test\\.cpp$")
+
+# Each program's resources: a manifest (UTF-8 as the code page, so that narrow file names and the
+# command line keep every character; the window game DPI-aware, so that Windows does not blur a
+# stretched picture at 150 %), a version record, and the window game's icon. Made here, before
+# the programs' folders; the icon itself is drawn at build time (cmake/windows/package.cmake).
+set(QUORVA_WINDOW_ICON ${CMAKE_BINARY_DIR}/windows/roulette.ico)
+function(quorva_windows_resources out name description icon)
+  set(QUORVA_MANIFEST_NAME ${name})
+  set(QUORVA_MANIFEST_ABOUT "${name}.exe: ${description}")
+  set(QUORVA_RC_DESCRIPTION "${description}")
+  set(QUORVA_MANIFEST_FILE ${CMAKE_BINARY_DIR}/windows/${name}.manifest)
+  set(QUORVA_RC_ICON_LINE "")
+  set(QUORVA_RC_ICON_ABOUT "")
+  if(icon)
+    # The first icon resource is the one Explorer and the task bar show.
+    set(QUORVA_RC_ICON_LINE "1 ICON \"${icon}\"")
+    set(QUORVA_RC_ICON_ABOUT ", the icon")
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/roulette.manifest.in ${QUORVA_MANIFEST_FILE}
+                 @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/program.rc.in
+                 ${CMAKE_BINARY_DIR}/windows/${name}.rc @ONLY)
+  set(${out} ${CMAKE_BINARY_DIR}/windows/${name}.rc PARENT_SCOPE)
+endfunction()
+enable_language(RC)
+quorva_windows_resources(QUORVA_WINDOW_RESOURCES roulette "Quorva Roulette" ${QUORVA_WINDOW_ICON})
+quorva_windows_resources(QUORVA_CONSOLE_RESOURCES roulette-script
+                         "Quorva Roulette played from a keys file" "")

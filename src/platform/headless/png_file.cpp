@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/headless/zlib_stream.h"
+#include "platform/kit/program/utf8_path.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path.string());
+  if (!file) throw std::runtime_error("cannot write " + utf8FromPath(path));
 }
 
 void writePngFile(const std::filesystem::path& path, const IndexedImage& image) {

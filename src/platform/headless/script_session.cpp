@@ -1,8 +1,6 @@
 // One scripted run of the whole game on the headless host.
 #include "platform/headless/script_session.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +9,7 @@
 
 #include "platform/headless/key_names.h"
 #include "platform/kit/sound/square_synth.h"
+#include "platform/kit/program/utf8_path.h"
 #include "platform/kit/sound/wav_file.h"
 #include "platform/process_exit.h"
 
@@ -28,7 +27,7 @@ std::string readAll(std::istream& in) {
 
 ScriptSession::ScriptSession(const ScriptRecording& recording)
     : events_(recording.events),
-      snapshots_(recording.screens_dir),
+      snapshots_(pathFromUtf8(recording.screens_dir)),
       presentation_(clock_, screen_),
       speaker_host_(clock_, presentation_, events_, recording.sound),
       system_host_(clock_, screen_, presentation_, events_, snapshots_),
@@ -58,7 +57,7 @@ int runScript(const ScriptOptions& options) {
   namespace fs = std::filesystem;
   // Paths given on the command line are the caller's, not the game directory's.
   const auto absolute = [](const std::string& path) {
-    return path.empty() || path == "-" ? path : fs::absolute(path).string();
+    return path.empty() || path == "-" ? path : utf8FromPath(fs::absolute(pathFromUtf8(path)));
   };
   const std::string keys_file = absolute(options.keys_file);
   const std::string screens_dir = absolute(options.screens_dir);
@@ -69,7 +68,7 @@ int runScript(const ScriptOptions& options) {
   if (keys_file == "-") {
     keys_text = readAll(std::cin);
   } else if (!keys_file.empty()) {
-    std::ifstream in(keys_file, std::ios::binary);
+    std::ifstream in(pathFromUtf8(keys_file), std::ios::binary);
     if (!in) {
       std::cerr << "roulette-script: cannot read keys file " << keys_file << "\n";
       return kExitBadArguments;
@@ -82,7 +81,9 @@ int runScript(const ScriptOptions& options) {
     std::cerr << "roulette-script: " << error << "\n";
     return kExitBadArguments;
   }
-  if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
+  std::error_code not_entered;
+  if (!options.dir.empty()) fs::current_path(pathFromUtf8(options.dir), not_entered);
+  if (not_entered) {
     std::cerr << "roulette-script: cannot enter directory " << options.dir << "\n";
     return kExitBadArguments;
   }
@@ -102,14 +103,14 @@ int runScript(const ScriptOptions& options) {
   if (!error.empty()) std::cerr << error << "\n";
 
   if (!events_file.empty()) {
-    std::ofstream out(events_file, std::ios::binary);
+    std::ofstream out(pathFromUtf8(events_file), std::ios::binary);
     for (const auto& line : session->events().lines()) out << line << "\n";
     if (!out) std::cerr << "roulette-script: cannot write " << events_file << "\n";
   }
   if (!wav_file.empty()) {
     const auto samples =
         renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
-    writeWavFile(wav_file, samples, kWavSampleRateHz);
+    writeWavFile(pathFromUtf8(wav_file), samples, kWavSampleRateHz);
   }
   return status;
 }

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/headless/png_file.h"
 #include "platform/kit/picture/screen_render.h"
+#include "platform/kit/program/utf8_path.h"
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
   if (!directory_.empty()) std::filesystem::create_directories(directory_);
@@ -18,11 +20,12 @@ void SnapshotWriter::write(const ScreenServices& screen) {
   ++count_;
   std::array<char, 16> stem{};
   std::snprintf(stem.data(), stem.size(), "%04d", count_);
-  const std::filesystem::path base = directory_ / stem.data();
+  // Paths, not narrow strings, so that a directory named beyond ASCII is kept on Windows.
+  const std::filesystem::path text_file = directory_ / (std::string(stem.data()) + ".txt");
   {
-    std::ofstream text(base.string() + ".txt", std::ios::binary);
+    std::ofstream text(text_file, std::ios::binary);
     text << readTextGrid(screen);
-    if (!text) throw std::runtime_error("cannot write " + base.string() + ".txt");
+    if (!text) throw std::runtime_error("cannot write " + utf8FromPath(text_file));
   }
-  writePngFile(base.string() + ".png", renderScreen(screen));
+  writePngFile(directory_ / (std::string(stem.data()) + ".png"), renderScreen(screen));
 }
