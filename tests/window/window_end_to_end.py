@@ -40,6 +40,14 @@ SPIN_TUNE = [(880, 211), (1175, 211), (1397, 211), (1319, 211), (1175, 211), (13
              (1175, 211), (1319, 211), (1175, 211), (932, 211), (1047, 211), (880, 406)]
 
 
+# How long the game may take to end once its window is closed, and once its error box is.
+CLOSE_LIMIT_S = 2.0
+BOX_CLOSE_LIMIT_S = 1.0
+# Whether the window follows a resize made from outside, and whether its 80-column closing notice
+# is drawn at a size that samples pixel for pixel (a port's check may say it cannot).
+RESIZED_FROM_OUTSIDE = True
+NOTICE_SAMPLED_EXACTLY = True
+
 # SDL settings passed through to the game, to compare renderers (e.g. SDL_RENDER_DRIVER=software
 # with SDL_FRAMEBUFFER_ACCELERATION=0 draws without any GL driver).
 CHOSEN_BY_CALLER = ("SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION")
@@ -78,6 +86,7 @@ class Game:
     def __init__(self, build_dir, x, work_dir, name, cwd=None, with_display=True,
                  with_sound_device=True, env_changes=None):
         self.x = x
+        self.build_dir = build_dir
         self.audio_file = os.path.join(work_dir, name + "-audio.raw")
         self.stderr_path = os.path.join(work_dir, name + "-stderr.txt")
         # SDL's settings from outside could change what is tested; the renderer may be chosen.
@@ -100,10 +109,14 @@ class Game:
                 env[key] = value
         self.stderr = open(self.stderr_path, "w")
         self.started_at = time.monotonic()
-        self.process = subprocess.Popen([os.path.join(build_dir, "roulette")],
-                                        cwd=cwd or build_dir, env=env, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.process = self.popen(env, cwd or build_dir)
         self.window = None
+
+    def popen(self, env, cwd):
+        """Starts the game; a port's check starts its own program the same way."""
+        return subprocess.Popen([os.path.join(self.build_dir, "roulette")], cwd=cwd, env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=self.stderr)
 
     def find_window(self, timeout_s=15):
         deadline = time.monotonic() + timeout_s
@@ -377,7 +390,8 @@ def play_and_quit(build_dir, x, work_dir, script):
         game.type("10\n17\n")
         another = script.last_screen(OPENING + "10\n17\n")
         show_screen(game, another, [WHEEL_BOX], label="another-bet")
-        check_resizing_keeps_the_picture(game, another, [WHEEL_BOX])
+        if RESIZED_FROM_OUTSIDE:
+            check_resizing_keeps_the_picture(game, another, [WHEEL_BOX])
 
         game.type("n")
         show_screen(game, script.last_screen(OPENING + "10\n17\nn"), [WHEEL_BOX, SETTLEMENT_FIGURES],
@@ -387,8 +401,9 @@ def play_and_quit(build_dir, x, work_dir, script):
                     label="summary")
         game.key("space")
         notice = script.last_screen(OPENING + "10\n17\nnn ")
-        show_screen(game, notice, [BLINKING_NOTICE_ROWS], label="closing-notice")
-        check_notice_blinks(game, notice)
+        if NOTICE_SAMPLED_EXACTLY:
+            show_screen(game, notice, [BLINKING_NOTICE_ROWS], label="closing-notice")
+            check_notice_blinks(game, notice)
         game.key("space")
         status = game.wait_exit(10)
         if status != 0:
@@ -430,7 +445,7 @@ def close_window(build_dir, x, work_dir, script):
         status = game.wait_exit(5)
         if status != 0:
             raise Failure("close: exit status %d: %s" % (status, game.stderr_text()))
-        if time.monotonic() - closed_at > 2.0:
+        if time.monotonic() - closed_at > CLOSE_LIMIT_S:
             raise Failure("close: the game took %.2f s to end" % (time.monotonic() - closed_at))
     finally:
         game.stop()
@@ -492,10 +507,10 @@ def missing_pictures(build_dir, x, work_dir, script):
         while game.process.poll() is None and time.monotonic() < deadline:
             xdotool(x, "mousemove", str(bx + bw // 2), str(by + bh * 3 // 4), "click", "1")
             try:
-                game.process.wait(timeout=1)
+                game.process.wait(timeout=BOX_CLOSE_LIMIT_S)
             except subprocess.TimeoutExpired:
                 pass
-        status = game.wait_exit(1)
+        status = game.wait_exit(BOX_CLOSE_LIMIT_S)
         message = game.stderr_text()
         if status != 1 or "wheel1.GRH" not in message:
             raise Failure("missing pictures: status %d, message %r" % (status, message))
