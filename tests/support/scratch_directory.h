@@ -27,9 +27,8 @@ class ScratchDirectory {
       if (std::filesystem::create_directory(candidate)) path_ = candidate;
     }
     if (path_.empty())
-      throw std::filesystem::filesystem_error(
-          "cannot make a scratch directory", base,
-          std::make_error_code(std::errc::file_exists));
+      throw std::filesystem::filesystem_error("cannot make a scratch directory", base,
+                                              std::make_error_code(std::errc::file_exists));
     if (current == MakeCurrent::Yes) {
       previous_ = std::filesystem::current_path();
       std::filesystem::current_path(path_);

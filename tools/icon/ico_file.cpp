@@ -15,6 +15,8 @@ constexpr int kLargestSide = 256;  // written as 0 in the entry's one-byte size 
 constexpr int kMaskRowAlignBits = 32;
 constexpr int kBitsPerByte = 8;
 constexpr int kChannels = 4;
+// Compression, image size, resolution across and down, colours used and important: all 0.
+constexpr int kZeroInfoFields = 6;
 
 void put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -67,7 +69,7 @@ std::vector<std::uint8_t> encodeIco(std::span<const RgbaImage> images) {
     put32(out, static_cast<std::uint32_t>(side * 2));  // the colours and the mask, stacked
     put16(out, 1);
     put16(out, kBitsPerPixel);
-    for (int field = 0; field < 6; ++field) put32(out, 0);  // no compression, sizes left to the reader
+    for (int field = 0; field < kZeroInfoFields; ++field) put32(out, 0);
     for (int y = side - 1; y >= 0; --y) {
       for (int x = 0; x < side; ++x) {
         const auto at = static_cast<std::size_t>((y * side + x) * kChannels);

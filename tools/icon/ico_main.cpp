@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   try {
     std::vector<RgbaImage> images;
-    for (int i = kFirstSize; i < argc; ++i) images.push_back(iconFromPictureFile(bytes, std::atoi(argv[i])));
+    for (int i = kFirstSize; i < argc; ++i)
+      images.push_back(iconFromPictureFile(bytes, std::atoi(argv[i])));
     const std::vector<std::uint8_t> ico = encodeIco(images);
     std::ofstream out(argv[2], std::ios::binary);
     out.write(reinterpret_cast<const char*>(ico.data()), static_cast<std::streamsize>(ico.size()));

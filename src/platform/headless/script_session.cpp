@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "platform/headless/key_names.h"
-#include "platform/kit/sound/square_synth.h"
 #include "platform/kit/program/utf8_path.h"
+#include "platform/kit/sound/square_synth.h"
 #include "platform/kit/sound/wav_file.h"
 #include "platform/process_exit.h"
 

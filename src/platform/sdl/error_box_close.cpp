@@ -1,6 +1,4 @@
 // Ending the child process that shows the error box (X: SDL forks a helper to show it).
-#include "platform/sdl/error_box.h"
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+
+#include "platform/sdl/error_box.h"
 
 namespace {
 

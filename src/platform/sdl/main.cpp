@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
 #ifdef _WIN32
-  // The picture files lie beside the program, wherever it was started from.
+  // Departure: the picture files are read from the program's own folder, not the current one, as
+  // the Linux launcher enters the picture directory: a shortcut's "Start in" must not hide them.
   enterProgramDirectory();
 #endif
   const bool on_terminal = onTerminal();

@@ -19,7 +19,8 @@ TEST(ConsoleStopWatcher, HandsEachRequestOverAndTakesIt) {
   {
     const StopSignalWatcher watcher([&](int event) { seen.push_back(event); });
     for (const DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT})
-      EXPECT_EQ(std::async(std::launch::async, StopSignalWatcher::onConsoleEvent, event).get(), TRUE);
+      EXPECT_EQ(std::async(std::launch::async, StopSignalWatcher::onConsoleEvent, event).get(),
+                TRUE);
   }
   EXPECT_EQ(seen, (std::vector<int>{CTRL_C_EVENT, CTRL_BREAK_EVENT}));
   // Without a watcher the request goes on to Windows' own handler, which ends the process.
