@@ -2,8 +2,9 @@
 """The Windows window game (roulette.exe) under wine in a virtual X server, checked as the Linux
 window is: the Overview round typed with real X key events and compared screen by screen with
 roulette-script.exe (the wheel box aside), the spin tune's pitches from SDL's disk audio driver,
-closing the window, and a missing picture file named in the error box. The game is started from
-another folder than its own, as a shortcut may: it must find its pictures beside itself.
+closing the window, and a missing picture file named in the error box. The game lies in a folder
+named beyond ASCII with its pictures, as unpacked from the zip, and is started from another
+folder, as a shortcut may start it: it must find its pictures beside itself.
 
 Usage: window_under_wine.py BUILD_DIR   (a build of the windows preset)"""
 
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import window_end_to_end as window  # noqa: E402
 
 PICTURES = ("board.GRH", "wheel1.GRH", "wheel2.GRH")
+GAME_FOLDER = "Spiele ☘ Rülette"
 # Without a window manager on the test display, wine's X driver waits two seconds for one to
 # withdraw each window it unmaps, so a closed window takes that much longer to end the game, and
 # the error box (a second window) twice that.
@@ -39,10 +41,10 @@ class WineGame(window.Game):
     alone, so that it finds no pictures beside it."""
 
     build_dir = None
-    work_dir = None
+    program_dir = None  # the game's folder, with its pictures
 
     def __init__(self, build_dir, x, work_dir, name, cwd=None, **options):
-        program = os.path.join(build_dir, "roulette.exe")
+        program = os.path.join(self.program_dir, "roulette.exe")
         if cwd is not None:
             shutil.copy(program, cwd)
             program = os.path.join(cwd, "roulette.exe")
@@ -91,6 +93,10 @@ def main():
     build_dir = os.path.abspath(sys.argv[1])
     work_dir = tempfile.mkdtemp(prefix="quorva-wine-window-")
     WineGame.build_dir = build_dir
+    WineGame.program_dir = os.path.join(work_dir, GAME_FOLDER)
+    os.makedirs(WineGame.program_dir)
+    for name in ("roulette.exe",) + PICTURES:
+        shutil.copy(os.path.join(build_dir, name), WineGame.program_dir)
     window.Game = WineGame
     window.CLOSE_LIMIT_S += WINE_UNMAP_WAIT_S
     window.BOX_CLOSE_LIMIT_S += 2 * WINE_UNMAP_WAIT_S
