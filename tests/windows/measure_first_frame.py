@@ -13,8 +13,10 @@ import time
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import window_end_to_end as window  # noqa: E402
+from window_under_wine import WineOnDisplay  # noqa: E402
 
 FRAME_TIMEOUT_S = 30
 POLL_S = 0.01
@@ -50,8 +52,7 @@ def main():
         return 2
     build_dir = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) == 3 else 5
-    subprocess.run([os.path.join(build_dir, "wine-run"), "--start"], check=True)
-    with window.VirtualX() as x:
+    with window.VirtualX() as x, WineOnDisplay(build_dir, x):
         first_frame_s(build_dir, x)  # warms wine: its DLLs, the X driver, the fonts
         times = [first_frame_s(build_dir, x) for _ in range(runs)]
     print("roulette.exe under warm wine, start to first frame: median %.3f s (runs: %s)"

@@ -57,6 +57,26 @@ class WineGame(window.Game):
                                 stderr=self.stderr)
 
 
+class WineOnDisplay:
+    """wine's session with its desktop on the virtual X server: the desktop process that the
+    session's first window starts keeps the display it was started with, so a session begun by
+    other tests without one cannot show a window. The session is begun anew on the display (the
+    window checks run alone), and ended afterwards, so that no later test meets a desktop whose
+    display has gone."""
+
+    def __init__(self, build_dir, x):
+        self.wine_run = os.path.join(build_dir, "wine-run")
+        self.env = dict(os.environ, DISPLAY=x.name)
+
+    def __enter__(self):
+        subprocess.run([self.wine_run, "--stop"], check=True)
+        subprocess.run([self.wine_run, "--start"], env=self.env, check=True)
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run([self.wine_run, "--stop"], check=True)
+
+
 def wine_error_box(game, x, label):
     """The error box under wine: the other window titled as the game (wine keeps hidden helper
     windows of its own beside them on the root, which the Linux check's rule would take)."""
@@ -104,7 +124,7 @@ def main():
     window.NOTICE_SAMPLED_EXACTLY = NOTICE_SAMPLED_EXACTLY
     window.error_box = wine_error_box
     reference = script_reference_dir(build_dir, work_dir)
-    with window.VirtualX() as x:
+    with window.VirtualX() as x, WineOnDisplay(build_dir, x):
         script = window.ScriptReference(reference, work_dir)
         checks = (window.play_and_quit, window.close_window, window.missing_pictures)
         return window.run_checks(checks, work_dir,
