@@ -6,11 +6,10 @@ set(QUORVA_PACKAGE_NAME quorva-roulette)
 # The icon in the sizes Windows picks from for the title bar, the task bar, Explorer and the
 # Start menu at every scale.
 set(QUORVA_WINDOWS_ICON_SIZES_PX 16 20 24 32 40 48 64 256)
-add_library(quorva_icon STATIC ${CMAKE_SOURCE_DIR}/tools/icon/icon_image.cpp
-                               ${CMAKE_SOURCE_DIR}/tools/icon/ico_file.cpp)
-target_link_libraries(quorva_icon PUBLIC quorva_platform)
+add_library(quorva_ico STATIC ${CMAKE_SOURCE_DIR}/tools/icon/ico_file.cpp)
+target_link_libraries(quorva_ico PUBLIC quorva_icon)
 add_executable(make-ico ${CMAKE_SOURCE_DIR}/tools/icon/ico_main.cpp)
-target_link_libraries(make-ico PRIVATE quorva_icon)
+target_link_libraries(make-ico PRIVATE quorva_ico)
 add_custom_command(
   OUTPUT ${QUORVA_WINDOW_ICON}
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:make-ico> ${CMAKE_BINARY_DIR}/wheel1.GRH
@@ -25,7 +24,7 @@ set_source_files_properties(${QUORVA_WINDOW_RESOURCES} DIRECTORY ${CMAKE_SOURCE_
 if(QUORVA_BUILD_TESTS)
   add_executable(icon_tests ${CMAKE_SOURCE_DIR}/tools/icon/icon_image_test.cpp
                             ${CMAKE_SOURCE_DIR}/tools/icon/ico_file_test.cpp)
-  target_link_libraries(icon_tests PRIVATE quorva_icon GTest::gtest_main)
+  target_link_libraries(icon_tests PRIVATE quorva_ico GTest::gtest_main)
   gtest_discover_tests(icon_tests DISCOVERY_TIMEOUT 60)
 endif()
 

@@ -49,7 +49,7 @@ void dropLibraryLog(void*, int, SDL_LogPriority, const char*) {}
 
 #ifdef _WIN32
 // Windows always has its desktop; the terminal host is not built for it.
-int playInTerminal(PictureRequest) {
+int playInTerminal(const RouletteOptions&) {
   std::cerr << "roulette: the terminal game is not part of the Windows build\n";
   return 1;
 }
