@@ -409,7 +409,8 @@ int main(int argc, char** argv) {
   std::printf("broke restarts     %ld\n", player.brokeRestarts());
   std::printf("music              %s\n", music ? "on" : "off");
   std::printf("seconds            %.2f\n", seconds);
-  std::printf("rounds per second  %.0f\n", seconds > 0 ? played / seconds : 0.0);
+  std::printf("rounds per second  %.0f\n",
+              seconds > 0 ? static_cast<double>(played) / seconds : 0.0);
   std::printf("memory at start    %ld kB resident, %ld kB peak\n", rss_start_kb, peak_start_kb);
   std::printf("memory at end      %ld kB resident, %ld kB peak\n", rss_end_kb,
               statusKilobytes("VmHWM"));

@@ -37,9 +37,12 @@ set(QUORVA_MANUAL ${CMAKE_BINARY_DIR}/roulette.6.gz)
 # The icons are the wheel at rest, as the table shows it, in the sizes desktops look for.
 set(QUORVA_ICONS)
 foreach(size_px ${QUORVA_ICON_SIZES_PX})
-  set(icon ${CMAKE_BINARY_DIR}/icons/${size_px}x${size_px}/${QUORVA_PACKAGE_NAME}.png)
+  set(icon_dir ${CMAKE_BINARY_DIR}/icons/${size_px}x${size_px})
+  set(icon ${icon_dir}/${QUORVA_PACKAGE_NAME}.png)
+  # Made here: only some generators make an output's folder themselves.
   add_custom_command(
     OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
     COMMAND make-icon ${CMAKE_BINARY_DIR}/wheel1.GRH ${icon} ${size_px}
     DEPENDS make-icon ${CMAKE_BINARY_DIR}/wheel1.GRH
     COMMENT "Drawing the ${size_px} px desktop icon from the wheel picture")
@@ -67,6 +70,7 @@ add_custom_command(
   COMMENT "Compressing the manual page")
 add_custom_command(
   OUTPUT ${QUORVA_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/changelog
           ${CMAKE_BINARY_DIR}/doc/changelog
   COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/doc/changelog

@@ -90,7 +90,8 @@ inline Outcome runPictureFiles(std::span<const std::uint8_t> data,
     return fault("picture run ended with status " + std::to_string(status));
   // A data length beyond the buffer cannot be loaded whole: the file must be refused.
   if (content.size() >= kFileHeaderBytes) {
-    const std::size_t length = content[kLengthOffset] | (content[kLengthOffset + 1] << 8);
+    const auto length =
+        static_cast<std::size_t>(content[kLengthOffset] | (content[kLengthOffset + 1] << 8));
     const std::size_t capacity = chosen == 2 ? kBoardImageBytes : kWheelImageBytes;
     if (length > capacity && status == 0)
       return fault("a data length of " + std::to_string(length) + " was accepted into " +

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the final bankroll counts: broke, 200 again, then 50 won on Red.
         EndCase{"BrokeThenWonFifty", "nan200\nr\ny50\nr\nnn", "2,1", "Congratulations",
                 "You Won $ 50 "}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EndCase>& test) { return test.param.name; });
 
 TEST(GameEndFlowPaths, TheBrokeRestartReallyRanBeforeTheWin) {
   const auto run = script::run(std::string("nan200\nr\ny50\nr\nnn") + kEndKeys, "2,1");

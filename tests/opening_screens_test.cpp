@@ -96,7 +96,7 @@ TEST(OpeningInstructions, OnlyYesOrNoAnswersTheQuestion) {
   const auto run = script::run("A5\n<Up>nan");
   EXPECT_EQ(run.exit_status, 3);
   ASSERT_GE(run.screens.size(), 6u);
-  for (int i = 0; i <= 4; ++i) {
+  for (std::size_t i = 0; i <= 4; ++i) {
     SCOPED_TRACE("screen " + std::to_string(i + 1));
     EXPECT_EQ(cells(run.screens[i], 14, 10, 30), "Welcome to the Casino");
     EXPECT_EQ(cells(run.screens[i], 17, 14, 25), "Instructions");
@@ -177,7 +177,7 @@ TEST(OpeningMusic, OnlyMOrNAnswers) {
   // "Y" and "y" are no answers here; "m" turns the tunes on.
   const auto with_music = script::run("naYym");
   ASSERT_GE(with_music.screens.size(), 5u);
-  for (int i = 2; i <= 4; ++i) {
+  for (std::size_t i = 2; i <= 4; ++i) {
     EXPECT_EQ(cells(with_music.screens[i], 16, 10, 30), "(M)usic or (N)o music");
     EXPECT_EQ(cells(with_music.screens[i], 18, 10, 31), "Hit M or N only please");
   }

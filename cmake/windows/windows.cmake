@@ -34,16 +34,21 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${QUORVA_WINDOWS_DEPS}/prefix)
 function(quorva_windows_googletest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # SYSTEM: its headers, as the tests include them, are not held to the project's warnings either.
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # GoogleTest's own sources are not held to the project's warning flags.
+  foreach(target gtest gtest_main gmock gmock_main)
+    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS -Wno-error)
+  endforeach()
 endfunction()
 
 # Tests left out of this build, each for what it needs that Windows or this build lacks:
 # - opening_screens_test.cpp reads the screens' PNG files with libpng, which Debian has no
 #   MinGW-w64 build of (the golden scenarios compare the same PNG files by their hashes);
-# - script_cli_test.cpp and readme_example_test.cpp run roulette-script through a POSIX shell's
-#   pipes (popen of shell lines, the README's own among them); the golden scenarios run it under
+# - script_cli_test.cpp and script_example_test.cpp run roulette-script through a POSIX shell's
+#   pipes (popen of shell lines, HACKING's example among them); the golden scenarios run it under
 #   wine instead.
-set(QUORVA_LEFT_OUT_TESTS "/(opening_screens|script_cli|readme_example)_test\\.cpp$")
+set(QUORVA_LEFT_OUT_TESTS "/(opening_screens|script_cli|script_example)_test\\.cpp$")
 
 # Each program's resources: a manifest (UTF-8 as the code page, so that narrow file names and the
 # command line keep every character; the window game DPI-aware, so that Windows does not blur a

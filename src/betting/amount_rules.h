@@ -6,9 +6,9 @@
 
 #include "platform/amount.h"
 
-// The largest bankroll the house lets a player reach. Every stake must leave a winning round at or
-// below it, so that every figure, shown whole after its percent sign once it is wider than its
-// field, still fits the message box: "Left =" at column 10 has room for "%$999999".
+// Departure: the largest bankroll the house lets a player reach. Every stake must leave a winning
+// round at or below it, so that every figure, shown whole after its percent sign once it is wider
+// than its field, still fits the message box: "Left =" at column 10 has room for "%$999999".
 inline constexpr Amount kHouseLimit = 999'999;
 
 // Rounds to the nearest whole number, a value exactly halfway going to the even neighbour.

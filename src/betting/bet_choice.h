@@ -22,6 +22,8 @@ struct NumberChoice {
   OutsideBet outside = OutsideBet::Black;  // for OutsideBet
 };
 
+// Departure: a value that rounds to no number 1..36 is asked for again, and only the exact texts
+// "0" and "00" bet on zero and double zero.
 // Reads the number prompt's entry `text`, whose numeric value is `value`. A value that rounds to
 // no number 1..36 (0.3, 36.8) is Invalid like one outside 0..37: only the exact texts "0" and "00"
 // reach the stakes on 0 and 00.

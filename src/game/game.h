@@ -17,7 +17,8 @@ struct Game {
   ScreenServices& screen;
   SystemServices& system;
   MusicPlayer& music;
-  // Winning numbers to produce instead of the drawn ones, in order (1..38); for scripted runs.
+  // Departure: winning numbers to produce instead of the drawn ones, in order (1..38), for scripted
+  // runs; each replaces the number after the draw, so that a rigged run spins as an unrigged one.
   std::deque<int> riggedNumbers;
 };
 

@@ -1,4 +1,5 @@
-// Money in whole dollars. Wider than the original 16 bits so that no bankroll or payout wraps.
+// Money in whole dollars.
+// Departure: wider than the original 16 bits, so that no bankroll or payout wraps.
 #pragma once
 
 #include <cstdint>

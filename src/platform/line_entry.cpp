@@ -7,6 +7,7 @@
 
 namespace {
 
+// Departure: Tab enters blanks to the next multiple of 8.
 constexpr std::size_t kTabStop = 8;
 constexpr char kBlank = ' ';
 constexpr char kQuote = '"';

@@ -17,7 +17,7 @@ struct LineEntry {
 
 enum class LineKeyOutcome { Editing, Entered, Break };
 
-// The longest line an entry takes when nothing narrower holds it: this game's own choice.
+// Departure: the longest line an entry takes when nothing narrower holds it.
 inline constexpr std::size_t kLongestLine = 255;
 
 // The part of the screen a line entry keeps to, in text columns from 1: the typed line stays on

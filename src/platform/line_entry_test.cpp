@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           keys::ordinary('\x01'), keys::ordinary('\x7f'),
                                           keys::ordinary('\xe9'), Key{}, Key("ab")},
                  "1", 1}),
-    [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EditCase>& test) { return test.param.name; });
 
 TEST(LineEdit, EnterAndBreakEndTheEntryWithoutChangingIt) {
   LineEntry entry{"12", 1, false};
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                   typed(std::string(11, 'b')) + std::vector{kEsc} + typed(std::string(11, 'c')), 10,
                   std::string(10, 'c'), 10},
         LimitCase{"NoRoomTakesNothing", typed("12") + std::vector{kTab, kRight}, 0, "", 0}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LimitCase>& test) { return test.param.name; });
 
 TEST(LineField, LengthIsTheRoomFromTheFirstCharacterToTheLastColumn) {
   struct Case {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kFiveRests,
                  afterSpinTune(),
                  {rest(211), rest(211), rest(211), rest(211), rest(211)}}),
-    [](const testing::TestParamInfo<TuneCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TuneCase>& test) { return std::string(test.param.name); });
 
 TEST(MusicTuneSettings, CarryOverToTheNextTune) {
   const MusicSettings spin = afterSpinTune();

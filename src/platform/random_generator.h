@@ -1,4 +1,5 @@
-// The game's random numbers: xoshiro256** seeded through splitmix64, drawn as 53-bit fractions.
+// The game's random numbers.
+// Departure: xoshiro256** seeded through splitmix64, drawn as 53-bit fractions.
 #pragma once
 
 #include <array>

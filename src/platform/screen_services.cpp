@@ -141,6 +141,7 @@ void ScreenServices::printNumberField(std::string_view format, Amount value) {
   if (!known_format) throw FatalError("Unsupported number field format: " + std::string(format));
   const std::size_t width = format.size();
   std::string number = (value < 0 ? "-$" : "$") + magnitudeDigits(value);
+  // Departure: a figure wider than its field is shown whole after a percent sign.
   if (number.size() < width) {
     number.insert(0, width - number.size(), ' ');
   } else if (number.size() > width) {

@@ -127,6 +127,8 @@ std::string SystemServices::readLine() {
   return readLineIn(std::nullopt);
 }
 
+// Departure: a mended fault. Typing never runs out of the message box, the field is blank at every
+// prompt, and "Redo from start" is written whole on the row below, the entry asked again in place.
 std::string SystemServices::readLine(const LineField& field) {
   return readLineIn(field);
 }

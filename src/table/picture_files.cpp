@@ -56,6 +56,7 @@ void loadPictureFile(std::string_view name, std::span<std::uint8_t> buffer) {
   if (static_cast<std::size_t>(in.gcount()) < header.size()) fail("Bad file mode", name);
   // The first five header bytes (type, segment, offset) say nothing the game needs.
   const auto length = static_cast<std::size_t>(wordAt(header, kLengthOffset));
+  // Departure: a declared length beyond the buffer is refused, naming the file, not read past it.
   if (length > buffer.size())
     fail("Picture data longer than its buffer", name,
          std::to_string(length) + " bytes, at most " + std::to_string(buffer.size()));

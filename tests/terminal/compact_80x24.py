@@ -3,7 +3,7 @@
 with the message box read back as the script host's at every question (two terminal cells a
 character across), then the closing notice but for its blank last row, and the game's end.
 
-Usage: compact_80x24.py BUILD_DIR"""
+Usage: compact_80x24.py BUILD_DIR [--check NAME] [--list]"""
 
 import os
 import sys

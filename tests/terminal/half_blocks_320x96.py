@@ -3,7 +3,7 @@
 bottom row is left out and every other pixel is the script host's, at every question of the
 Overview's round, and the closing notice reads whole but for its blank last row.
 
-Usage: half_blocks_320x96.py BUILD_DIR"""
+Usage: half_blocks_320x96.py BUILD_DIR [--check NAME] [--list]"""
 
 import os
 import sys

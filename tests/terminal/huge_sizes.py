@@ -2,10 +2,11 @@
 """Forged terminal answers and huge terminal sizes, in a pseudo-terminal: a terminal that claims
 sixel graphics and cells of 1000 x 1000 or 65535 x 65535 pixels, and terminals of 5000 x 2000,
 40000 x 40000 and 65535 x 65535 cells. Each draws its picture, and SIGTERM then ends the game
-within a second with the terminal back in its line mode.
+within a second with the terminal back in its line mode. One named check (named_checks runs it).
 
-Usage: huge_sizes.py BUILD_DIR"""
+Usage: huge_sizes.py BUILD_DIR [--check NAME] [--list]"""
 
+import contextlib
 import os
 import signal
 import sys
@@ -13,7 +14,10 @@ import time
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "checks"))
 
+import named_checks  # noqa: E402
+from named_checks import Failure  # noqa: E402
 from pty_terminal import PtyGame  # noqa: E402
 
 SIXEL_CLAIM = b"\x1b[?62;4c"
@@ -52,22 +56,25 @@ def check(build_dir, name, columns, rows, window_px, answers):
             return "%s: exit status %d" % (name, status)
         if not game.canonical():
             return "%s: the terminal was left raw" % name
-        print("ok   %s: ended %.0f ms after SIGTERM" % (name, took_s * 1000))
+        print("     %s: ended %.0f ms after SIGTERM" % (name, took_s * 1000), flush=True)
         return None
     finally:
         game.stop()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    build_dir = os.path.abspath(sys.argv[1])
+def forged_answers_and_huge_sizes(build_dir):
+    """Every case of CASES, each reported; the check fails when any does."""
     failures = [f for f in (check(build_dir, *case) for case in CASES) if f]
-    for failure in failures:
-        print("FAIL " + failure)
-    return 1 if failures else 0
+    if failures:
+        raise Failure("; ".join(failures))
+
+
+@contextlib.contextmanager
+def in_a_pty(build_dir, work_dir):
+    """For named_checks: each check is given the build folder alone (it makes its own pty)."""
+    yield lambda run_check: run_check(os.path.abspath(build_dir))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(named_checks.main(__doc__, (forged_answers_and_huge_sizes,), in_a_pty,
+                               "terminal-huge-sizes"))

@@ -5,27 +5,16 @@ in SDL's disk recording while the opening's was; Alt+Enter at the number prompt 
 
 import os
 import sys
-import time
 
 from terminal_check_run import Failure, answer_then_ctrl_c, e2e, pane_game, wait_for_words
-import window_end_to_end  # noqa: E402  (the tone reading, on the path the line above sets)
+import tone_reader  # noqa: E402  (on the path terminal_check_run sets)
+from named_checks import poll  # noqa: E402
+from window_game import (RECORDING_STALL_S, SAMPLE_RATE_HZ, SOUND_BUFFER_SAMPLES,  # noqa: E402
+                         read_recording)
 
-RECORDING_WAIT_S = 20
 
-
-def spin_tunes_recorded(audio_file, wanted):
-    """Waits until the recording holds `wanted` spin tunes (the disk driver records in real
-    time and lags on a loaded machine); returns how many it holds."""
-    deadline = time.monotonic() + RECORDING_WAIT_S
-    found = 0
-    while time.monotonic() < deadline:
-        if os.path.exists(audio_file):
-            found = window_end_to_end.spin_tunes_heard(
-                window_end_to_end.read_recording(audio_file))[0]
-            if found >= wanted:
-                return found
-        time.sleep(0.2)
-    return found
+# The ripple of the opening tune's last edge, just after its end.
+TAIL_SAMPLES = round(tone_reader.TAIL_S * SAMPLE_RATE_HZ)
 
 
 def alt_m_and_alt_enter(build_dir, work_dir, server, script):
@@ -35,8 +24,10 @@ def alt_m_and_alt_enter(build_dir, work_dir, server, script):
         game.type(e2e.OPENING)  # music on: the spin tune plays before the first bet
         keys = e2e.OPENING
         e2e.wait_for_box(game, script.last_screen(keys)[3], "first bet")
-        if spin_tunes_recorded(audio_file, 1) != 1:
-            raise Failure("the opening's spin tune was not recorded")
+        # The opening's spin tune, as the script lists it (all that sounds up to the first bet).
+        opening_events = script.events(e2e.OPENING)
+        heard = e2e.hear_tones(audio_file, tone_reader.tones_of_events(opening_events),
+                               "the opening's spin tune")
         game.keys("M-m")
         game.type("10\n17")
         keys += "10\n17"
@@ -48,10 +39,17 @@ def alt_m_and_alt_enter(build_dir, work_dir, server, script):
         e2e.wait_for_box(game, script.last_screen(keys)[3], "another bet after Alt+Enter")
         game.type("n")
         wait_for_words(game, "Play Again?", "play again", timeout_s=90)
-        # The round's tune played muted: still one tune in the recording.
-        found = spin_tunes_recorded(audio_file, 2)
-        if found != 1:
-            raise Failure("with the sound off the spin tune was heard %d times" % found)
+        # The round's tune played muted: the speaker renders only while it holds something, so
+        # the recording grows by the tune's length (short of the buffers the sound driver has not
+        # written yet), all of it silent.
+        muted_end = heard.position + round(tone_reader.sounding_ticks(opening_events) *
+                                           tone_reader.TICK_S * SAMPLE_RATE_HZ)
+        muted_end -= SOUND_BUFFER_SAMPLES
+        poll(lambda: len(read_recording(audio_file)) >= muted_end, RECORDING_STALL_S,
+             lambda: "the muted tune left %d samples, not %d"
+             % (len(read_recording(audio_file)) - heard.position, muted_end - heard.position))
+        if max(map(abs, read_recording(audio_file)[heard.position + TAIL_SAMPLES:])) > 0:
+            raise Failure("with the sound off the round's spin tune was heard")
         answer_then_ctrl_c(game, [], "sound-key")
 
 

@@ -3,29 +3,35 @@
 -e`: each picture mode must show what the script host shows for the same keys (exactly in half
 blocks and as text in the compact mode, closely in sextants), the editing keys must reach the
 line entry, a resize must change the mode and lose nothing, and every way out (the game's end, a
-hang-up, a fatal error) must give the terminal back as it was.
+hang-up, a fatal error) must give the terminal back as it was. Each check is a ctest of its
+own (named_checks runs them, as it runs the single checks' scripts through `run`).
 
-Usage: terminal_end_to_end.py BUILD_DIR"""
+Usage: terminal_end_to_end.py BUILD_DIR [--check NAME] [--list]"""
 
+import contextlib
 import os
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "checks"))
 sys.path.insert(0, os.path.join(HERE, "..", "window"))
 
+import named_checks  # noqa: E402
 import screen_match  # noqa: E402
-import window_end_to_end  # noqa: E402  (the script reference, the tone reading, the runner)
+from named_checks import Failure, poll  # noqa: E402
 from screen_match import Rect, cells  # noqa: E402
 from pty_terminal import PtyGame, SixelCanvas  # noqa: E402
 from picture_reading import compact_text, mosaic_text, text_screen  # noqa: E402
-from tmux_pane import (Failure, PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256,  # noqa: E402
-                       text_of)
+from script_reference import ScriptReference  # noqa: E402
+from tmux_pane import PaneGame, RESTORED_FLAGS, TmuxServer, nearest_256, text_of  # noqa: E402
+from tone_reader import wait_for_tones  # noqa: E402
+from window_game import (SAMPLE_RATE_HZ, RECORDING_STALL_S, SOUND_BUFFER_SAMPLES,  # noqa: E402
+                         read_recording)
 
 WIDTH, HEIGHT = 320, 200
 WHEEL_BOX = Rect(12, 2, 138, 100)
@@ -38,13 +44,17 @@ SEXTANT_AGREEMENT = 0.97
 OPENING = "nam"
 # Sextants only when asked for: most fonts lack them.
 SEXTANTS = ("--terminal", "--picture", "sextants")
-# How long the half-blocks game may take to let the round's spin tune sound to its end.
-SPIN_TUNE_WAIT_S = 20
+# The spin tune sounds after the opening and again in the round, before the settlement's tune
+# (which follows the number the game draws).
+SPIN_TUNES = 2
+# A signal must end the game within this.
+STOP_WITHIN_S = 1.0
 # The round of the Overview: $10 on 17, then $5 on Red through the outside menu; no more bets;
 # after the spin, no more play; the summary and the closing notice are each left with a key.
 ROUND = [("10\n", "amount"), ("17\n", "number"), ("y", "another"), ("5\n", "amount 2"),
          ("\n", "outside menu"), ("r\n", "another 2"), ("n", "play again"), ("n", "summary"),
          (" ", "closing notice")]
+ROUND_UNTIL_PLAY_AGAIN = 7
 # The same keys for the line entry: tmux's names and the script's.
 EDITING_KEYS = [("l", "99"), ("k", "Escape"), ("l", "5"), ("l", "1"), ("k", "Home"), ("k", "DC"), ("k", "End"), ("l", "0"),
                 ("k", "Left"), ("k", "IC"), ("l", "0"), ("k", "C-Left"), ("k", "C-Right"),
@@ -218,26 +228,22 @@ def play_in_picture_mode(build_dir, work_dir, server, script, name, columns, row
         game.stop()
 
 
+def hear_tones(game_audio_file, tones, label):
+    """Waits until SDL's disk recording holds `tones` as tone_reader compares them (it records no
+    faster than real time, so a check waits on it before it ends the game); returns the
+    comparison, whose `position` is the sample after the last tone."""
+    return wait_for_tones(lambda: read_recording(game_audio_file), SAMPLE_RATE_HZ, tones,
+                          RECORDING_STALL_S, label, end_slack_samples=SOUND_BUFFER_SAMPLES)
+
+
 def half_blocks(build_dir, work_dir, server, script):
     """Exact, and the tunes played through SDL's audio alone (its disk driver records them)."""
     audio_file = os.path.join(work_dir, "half-blocks-audio.raw")
-
-    def let_the_spin_tune_end():
-        # The disk driver records no faster than real time and falls behind on a loaded machine:
-        # the round's tune is let play out before the game is ended, so that the end cannot cut
-        # what the recording has not caught up with yet.
-        deadline = time.monotonic() + SPIN_TUNE_WAIT_S
-        while time.monotonic() < deadline:
-            if window_end_to_end.spin_tunes_heard(window_end_to_end.read_recording(audio_file))[0] >= 2:
-                return
-            time.sleep(0.2)
-
+    # All that sounds up to the first bet is the spin tune; the round plays it again.
+    tones = script.tones(OPENING) * SPIN_TUNES
     play_in_picture_mode(build_dir, work_dir, server, script, "half-blocks", 320, 100,
-                         half_block_pixels, 1.0, at_play_again=let_the_spin_tune_end)
-    try:
-        window_end_to_end.check_spin_tune(audio_file)
-    except window_end_to_end.Failure as e:
-        raise Failure("half-blocks " + str(e))
+                         half_block_pixels, 1.0,
+                         at_play_again=lambda: hear_tones(audio_file, tones, "half-blocks sound"))
 
 
 def sextants(build_dir, work_dir, server, script):
@@ -274,7 +280,7 @@ def sixel(build_dir, work_dir, server, script):
         keys = OPENING
         wait_for_picture(pane, script.last_screen(keys), lambda pixels: pixels, [WHEEL_BOX],
                          label="sixel first bet", color_of=sixel_color)
-        for typed, label in ROUND[:7]:
+        for typed, label in ROUND[:ROUND_UNTIL_PLAY_AGAIN]:
             pane.game.send(typed.replace("\n", "\r").encode())
             keys += typed
             ignore = [WHEEL_BOX] + ([SETTLEMENT_FIGURES] if label == "play again" else [])
@@ -283,11 +289,14 @@ def sixel(build_dir, work_dir, server, script):
         pane.game.send(b"n  ")
         if pane.game.wait_exit(20) != 0:
             raise Failure("sixel: exit status %s" % pane.game.exit_status)
-        time.sleep(0.2)  # the last bytes read
-        out = pane.game.output()
-        if out.rfind(b"\x1b[?1049l") < out.rfind(b"\x1b[?1049h") or \
-                out.rfind(b"\x1b[?25h") < out.rfind(b"\x1b[?25l"):
-            raise Failure("sixel: the normal screen and the cursor were not given back")
+
+        def given_back():
+            out = pane.game.output()
+            return out.rfind(b"\x1b[?1049l") > out.rfind(b"\x1b[?1049h") and \
+                out.rfind(b"\x1b[?25h") > out.rfind(b"\x1b[?25l")
+
+        # The game has ended; its last bytes may still be on their way through the terminal.
+        poll(given_back, 2, "sixel: the normal screen and the cursor were not given back")
     finally:
         pane.game.stop()
 
@@ -364,39 +373,67 @@ def compact_with_keys_and_resize(build_dir, work_dir, server, script):
         game.stop()
 
 
-def signals_end_at_once(build_dir, work_dir, server, script):
-    """A hang-up during a spin (a dropped connection), an interrupt and a terminate at a question:
-    each ends the game within a second, with status 0 as in the window, and gives the terminal
-    back."""
-    for number, during_spin in ((signal.SIGHUP, True), (signal.SIGINT, False),
-                                (signal.SIGTERM, False)):
-        name = signal.Signals(number).name
-        game = start(server, build_dir, work_dir, name.lower(), 160, 67, args=SEXTANTS)
-        try:
-            keys = OPENING + ("10\n17\n" if during_spin else "")
-            game.type(keys)
-            wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
-                             agreement=SEXTANT_AGREEMENT, label=name + " before it")
-            if during_spin:
-                game.type("n")  # no more bets: the wheel turns
-                time.sleep(0.5)
-            ends_at_once(game, number)
-        finally:
-            game.stop()
-
-
 def ends_at_once(game, number):
-    """Signal `number` ends the game within a second, with status 0, the terminal given back."""
+    """Signal `number` ends the game within STOP_WITHIN_S, with status 0, the terminal given
+    back."""
     name = signal.Signals(number).name
     os.kill(game.pid(), number)
     sent_at = time.monotonic()
     status = game.wait_exit(5)
     took_s = time.monotonic() - sent_at
-    if took_s > 1.0:
+    if took_s > STOP_WITHIN_S:
         raise Failure("%s: the game took %.2f s to end" % (name, took_s))
     if status != 0:
         raise Failure("%s: exit status %d" % (name, status))
     game.check_terminal_restored()
+    print("     %s: ended in %.2f s" % (name, took_s), flush=True)
+
+
+def wheel_cells(grid):
+    """The characters and colours of the wheel box in a 160 x 67 pane of sextants."""
+    return [(c.ch, c.fg, c.bg) for row in grid[WHEEL_BOX.y0 // 3: WHEEL_BOX.y1 // 3 + 1]
+            for c in row[WHEEL_BOX.x0 // 2: WHEEL_BOX.x1 // 2 + 1]]
+
+
+def sighup_during_a_spin(build_dir, work_dir, server, script):
+    """A hang-up (a dropped connection) while the wheel turns: the spin is seen to have begun,
+    the wheel box changing after the last bet, before the signal goes."""
+    game = start(server, build_dir, work_dir, "sighup", 160, 67, args=SEXTANTS)
+    try:
+        keys = OPENING + "10\n17\n"
+        game.type(keys)
+        wait_for_picture(game, script.last_screen(keys), sextant_pixels, [WHEEL_BOX],
+                         agreement=SEXTANT_AGREEMENT, label="SIGHUP: another bet")
+        at_rest = wheel_cells(game.capture())
+        game.type("n")  # no more bets: the wheel turns
+        poll(lambda: wheel_cells(game.capture()) != at_rest, SCREEN_TIMEOUT_S,
+             "SIGHUP: the wheel never began to turn")
+        if any("Play Again?" in line for line in text_of(game.capture(), 1, 67, 1, 160)):
+            raise Failure("SIGHUP: the spin was over before the signal")
+        ends_at_once(game, signal.SIGHUP)
+    finally:
+        game.stop()
+
+
+def ended_at_the_first_bet(build_dir, work_dir, server, script, number):
+    name = signal.Signals(number).name
+    game = start(server, build_dir, work_dir, name.lower(), 160, 67, args=SEXTANTS)
+    try:
+        game.type(OPENING)
+        wait_for_picture(game, script.last_screen(OPENING), sextant_pixels, [WHEEL_BOX],
+                         agreement=SEXTANT_AGREEMENT, label=name + " at the first bet")
+        ends_at_once(game, number)
+    finally:
+        game.stop()
+
+
+def sigint_at_a_question(build_dir, work_dir, server, script):
+    """An interrupt from outside (not the break key) at a line entry."""
+    ended_at_the_first_bet(build_dir, work_dir, server, script, signal.SIGINT)
+
+
+def sigterm_at_a_question(build_dir, work_dir, server, script):
+    ended_at_the_first_bet(build_dir, work_dir, server, script, signal.SIGTERM)
 
 
 def suspend_and_continue(build_dir, work_dir, server, script):
@@ -479,26 +516,25 @@ def unfit_terminals(build_dir, work_dir, server, script):
         broken.stop()
 
 
-def run(checks, doc):
-    """Runs `checks` (each given the build and work directories, the tmux server and the script
-    reference) for the command line BUILD_DIR, those named in QUORVA_TERMINAL_CHECKS only."""
-    if len(sys.argv) != 2:
-        print(doc, file=sys.stderr)
-        return 2
-    build_dir = os.path.abspath(sys.argv[1])
-    work_dir = tempfile.mkdtemp(prefix="quorva-terminal-")
-    only = os.environ.get("QUORVA_TERMINAL_CHECKS", "").split(",")
-    chosen = [check for check in checks if only == [""] or check.__name__ in only]
+@contextlib.contextmanager
+def terminal_checks(build_dir, work_dir):
+    """For named_checks: a tmux server of this run's own, then each check called with the build
+    folder, the scratch folder, the server and the script reference."""
+    build_dir = os.path.abspath(build_dir)
     with TmuxServer(work_dir) as server:
-        script = window_end_to_end.ScriptReference(build_dir, work_dir, Failure)
-        return window_end_to_end.run_checks(
-            chosen, work_dir, lambda check: check(build_dir, work_dir, server, script), Failure)
+        script = ScriptReference(build_dir, work_dir)
+        yield lambda check: check(build_dir, work_dir, server, script)
 
 
-def main():
-    return run((unfit_terminals, break_key, signals_end_at_once, suspend_and_continue,
-                compact_with_keys_and_resize, sextants, half_blocks, sixel), __doc__)
+def run(checks, doc):
+    """The command line of a terminal script whose `checks` take what terminal_checks gives:
+    named_checks' options, one ctest a check."""
+    return named_checks.main(doc, checks, terminal_checks, "terminal")
 
+
+CHECKS = (unfit_terminals, break_key, sighup_during_a_spin, sigint_at_a_question,
+          sigterm_at_a_question, suspend_and_continue, compact_with_keys_and_resize, sextants,
+          half_blocks, sixel)
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(CHECKS, __doc__))

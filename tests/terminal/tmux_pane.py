@@ -8,11 +8,11 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "checks"))
+
+from named_checks import Failure  # noqa: E402
+
 ESCAPE_SEQUENCE = re.compile(r"\x1b\[([0-9;:]*)m")
-
-
-class Failure(Exception):
-    pass
 
 
 class Cell:

@@ -4,14 +4,14 @@
 // for the same keys; the keys the page leaves to the browser; the round again with the network
 // gone after a first visit, and a new build replacing the cached one; the site everyone gets
 // without the test hooks; and no timer or audio work while the game waits or after it has ended.
-// Usage: node tests/web/page_install_and_touch.js BUILD_WEB_DIR [--check NAME]...
+// Usage: node tests/web/page_install_and_touch.js BUILD_WEB_DIR [--check NAME]... [--list]
+// (one ctest a check; runChecks in support.js runs them)
 const assert = require('assert');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { KnownDevices } = require('puppeteer-core');
-const { startServer, launchChromium } = require('./support');
+const { startServer, runPageChecks } = require('./support');
 const { referenceSnapshots, waitForPicture } = require('./screen_compare');
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
@@ -267,32 +267,4 @@ async function quiet_when_idle({ browser, server }) {
 
 const kChecks = [phone_round, browser_keys, offline_reload, update_replaces_cache, site_without_test_hooks, quiet_when_idle];
 
-async function main() {
-  const args = process.argv.slice(3);
-  const wanted = args.flatMap((a, i) => (a === '--check' ? [args[i + 1]] : []));
-  const chosen = wanted.length ? kChecks.filter((check) => wanted.includes(check.name)) : kChecks;
-  assert.strictEqual(chosen.length, wanted.length || kChecks.length, `no such check among ${kChecks.map((c) => c.name)}`);
-  assert.ok(fs.existsSync(path.join(testSiteDir, 'index.html')), `no site in ${testSiteDir}: build the web preset`);
-  let failed = 0;
-  for (const check of chosen) {
-    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `quorva-page-${check.name}-`));
-    const server = await startServer(testSiteDir);
-    const chromium = await launchChromium();
-    const started = Date.now();
-    try {
-      await check({ browser: chromium.browser, server, scratch });
-      console.log(`ok   ${check.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-      fs.rmSync(scratch, { recursive: true, force: true });
-    } catch (error) {
-      console.log(`FAIL ${check.name}: ${error.stack || error.message}`);
-      failed += 1;
-    } finally {
-      await chromium.close();
-      await server.close();
-    }
-  }
-  console.log(`${chosen.length - failed} passed, ${failed} failed`);
-  process.exitCode = failed ? 1 : 0;
-}
-
-main();
+runPageChecks(kChecks, testSiteDir);

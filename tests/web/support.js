@@ -1,7 +1,7 @@
 'use strict';
 // What the page's end-to-end test and its figures share: a static server for the built site on
-// the loopback address, Debian's chromium started headless through puppeteer-core, and a reader
-// for the palette PNG snapshots of roulette-script.
+// the loopback address, Debian's chromium started headless through puppeteer-core, a reader for
+// the palette PNG snapshots of roulette-script, and the runner of named checks.
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
@@ -137,4 +137,70 @@ function readPalettePng(file) {
   return { width, height, palette, indexes };
 }
 
-module.exports = { startServer, launchChromium, readPalettePng };
+// The named checks of a test script, as tests/checks/named_checks.py runs them for the Python
+// ones: `SCRIPT BUILD_DIR --check NAME` runs one (as ctest does), without --check every one in
+// turn; `--list` names them; `--registered A,B,...` fails unless those are exactly its checks.
+// `run(check, scratch)` runs one check with a scratch folder of its own, kept when it fails.
+function runChecks(checks, run) {
+  const args = process.argv.slice(3);
+  const names = checks.map((check) => check.name);
+  const option = (flag) => args.flatMap((a, i) => (a === flag ? [args[i + 1]] : []));
+  if (args.includes('--list')) {
+    console.log(names.join('\n'));
+    return;
+  }
+  const [registered] = option('--registered');
+  if (registered !== undefined) {
+    const listed = registered.split(',').filter(Boolean);
+    const problems = [
+      ...names.filter((n) => !listed.includes(n)).map((n) => `not registered in CMake: ${n}`),
+      ...listed.filter((n) => !names.includes(n)).map((n) => `registered but not a check: ${n}`),
+    ];
+    for (const problem of problems) console.log(problem);
+    process.exitCode = problems.length ? 1 : 0;
+    return;
+  }
+  const wanted = option('--check');
+  const unknown = wanted.filter((n) => !names.includes(n));
+  if (unknown.length) {
+    console.error(`no such check: ${unknown.join(', ')} (--list names them)`);
+    process.exitCode = 2;
+    return;
+  }
+  const chosen = wanted.length ? checks.filter((check) => wanted.includes(check.name)) : checks;
+  (async () => {
+    let failed = 0;
+    for (const check of chosen) {
+      const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `quorva-page-${check.name}-`));
+      const started = Date.now();
+      try {
+        await run(check, scratch);
+        console.log(`ok   ${check.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+        fs.rmSync(scratch, { recursive: true, force: true });
+      } catch (error) {
+        console.log(`FAIL ${check.name}: ${error.stack || error.message}`);
+        console.log(`kept for inspection: ${scratch}`);
+        failed += 1;
+      }
+    }
+    process.exitCode = failed ? 1 : 0;
+  })();
+}
+
+// The page's checks: each given a chromium of its own and a server of `siteDir`, as
+// { browser, server, scratch }.
+function runPageChecks(checks, siteDir) {
+  runChecks(checks, async (check, scratch) => {
+    if (!fs.existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no site in ${siteDir}: build the web preset`);
+    const server = await startServer(siteDir);
+    const chromium = await launchChromium();
+    try {
+      await check({ browser: chromium.browser, server, scratch });
+    } finally {
+      await chromium.close();
+      await server.close();
+    }
+  });
+}
+
+module.exports = { startServer, launchChromium, readPalettePng, runChecks, runPageChecks };

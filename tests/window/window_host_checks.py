@@ -2,22 +2,24 @@
 """The window host's own behaviour under a virtual X server without a window manager, driven with
 real X key events and real signals: the picture scaled evenly at several window sizes, full screen
 showing the whole picture, Alt+M switching the sound off and on, the stop signals (also while the
-error box is up), and a start without a sound device that says so in one line.
+error box is up), and a start without a sound device that says so in one line. Each check is a
+ctest of its own (named_checks runs them).
 
-Usage: window_host_checks.py BUILD_DIR"""
+Usage: window_host_checks.py BUILD_DIR [--check NAME] [--list]"""
 
 import os
 import signal
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import line_weight  # noqa: E402
-import window_end_to_end as e2e  # noqa: E402
-from window_end_to_end import Failure, Game, show_screen, xdotool  # noqa: E402
+import window_game  # noqa: E402
+from window_game import (WHEEL_BOX, Failure, Game, hear_tones, named_checks, place_window,  # noqa: E402
+                         poll, read_recording, show_screen, window_checks, xdotool)
+import tone_reader  # noqa: E402
 
 # No instructions, the first colour scheme, no music: the first bet.
 TO_FIRST_BET = "nan"
@@ -27,19 +29,8 @@ EVEN_SIZES = ((960, 720), (1120, 840), (760, 570))
 MOST_LINE_SPREAD = 0.05
 STOP_WITHIN_S = 1.0
 SILENT_LEVEL = 0
-SPIN_TUNE_S = sum(ticks for _, ticks in e2e.SPIN_TUNE) * e2e.TICK_S
-SAMPLE_BYTES = 2
-
-
-def place_window(game, width, height):
-    """Resizes the window (at the screen's corner, so that it can be read back) and waits."""
-    xdotool(game.x, "windowmove", str(game.window), "0", "0")
-    xdotool(game.x, "windowsize", str(game.window), str(width), str(height))
-    deadline = time.monotonic() + 5
-    while game.x.display.size(game.window) != (width, height):
-        if time.monotonic() > deadline:
-            raise Failure("the window did not take the size %d x %d" % (width, height))
-        time.sleep(0.05)
+# The last tenth of a second recorded: whether a tune is sounding now.
+LAST_BLOCK_SAMPLES = 4800
 
 
 def line_weights_at_sizes(build_dir, x, work_dir, script):
@@ -57,7 +48,7 @@ def line_weights_at_sizes(build_dir, x, work_dir, script):
         for size in EVEN_SIZES:
             place_window(game, *size)
             label = "even-%dx%d" % size
-            show_screen(game, reference, [e2e.WHEEL_BOX], cursor_allowed=True, label=label)
+            show_screen(game, reference, [WHEEL_BOX], cursor_allowed=True, label=label)
             weights = line_weight.line_weights(game.x.display.capture(game.window), width,
                                                height, lines)
             print("     %dx%d: %d one-pixel lines, %.3f to %.3f of a row's height, spread %.1f %%"
@@ -86,7 +77,7 @@ def full_screen_without_window_manager(build_dir, x, work_dir, script):
         windowed = x.display.geometry(game.window)
         game.type(TO_FIRST_BET)
         reference = script.last_screen(TO_FIRST_BET)
-        show_screen(game, reference, [e2e.WHEEL_BOX], cursor_allowed=True, label="windowed")
+        show_screen(game, reference, [WHEEL_BOX], cursor_allowed=True, label="windowed")
         root = x.display.geometry(x.display.root())
         game.key("F11")
         deadline = time.monotonic() + 5
@@ -96,9 +87,9 @@ def full_screen_without_window_manager(build_dir, x, work_dir, script):
                               % (x.display.geometry(game.window), root))
             time.sleep(0.05)
         # The sampled picture area is the screen's 4:3 part: all of the table must be there.
-        show_screen(game, reference, [e2e.WHEEL_BOX], cursor_allowed=True, label="full-screen")
+        show_screen(game, reference, [WHEEL_BOX], cursor_allowed=True, label="full-screen")
         capture = x.display.capture(game.window)
-        ax, ay, aw, ah = e2e.screen_match.picture_area(capture.width, capture.height)
+        ax, ay, aw, ah = window_game.screen_match.picture_area(capture.width, capture.height)
         border_rows = list(range(0, ay)) + list(range(ay + ah, capture.height))
         if not border_rows or any(capture.at(bx, by) != (0, 0, 0)
                                   for by in border_rows for bx in range(0, capture.width, 7)):
@@ -110,73 +101,69 @@ def full_screen_without_window_manager(build_dir, x, work_dir, script):
                 raise Failure("full screen: back as %s, not %s"
                               % (x.display.geometry(game.window), windowed))
             time.sleep(0.05)
-        show_screen(game, reference, [e2e.WHEEL_BOX], cursor_allowed=True, label="windowed-again")
+        show_screen(game, reference, [WHEEL_BOX], cursor_allowed=True, label="windowed-again")
     finally:
         game.stop()
 
 
 def wait_title(game, title):
-    deadline = time.monotonic() + 5
-    shown = None
-    while time.monotonic() < deadline:
-        shown = xdotool(game.x, "getwindowname", str(game.window), check=False)
-        if shown == title:
-            return
-        time.sleep(0.05)
-    raise Failure("sound switch: the title is %r, not %r" % (shown, title))
-
-
-def recorded_samples(game):
-    return os.path.getsize(game.audio_file) // SAMPLE_BYTES if os.path.exists(game.audio_file) \
-        else 0
+    poll(lambda: xdotool(game.x, "getwindowname", str(game.window), check=False) == title, 5,
+         lambda: "sound switch: the title is %r, not %r"
+         % (xdotool(game.x, "getwindowname", str(game.window), check=False), title))
 
 
 def sound_switch(build_dir, x, work_dir, script):
     """Alt+M at the music question: the game does not see an M, the title says the sound is off,
-    the spin tune is recorded as silence of its own length; Alt+M again and the next one sounds."""
+    the spin tune is recorded as silence of its own length; Alt+M again and the round's spin tune
+    sounds as the script lists it."""
     game = Game(build_dir, x, work_dir, "sound-switch")
     try:
         game.find_window()
         game.type(TO_MUSIC_QUESTION)
         question = script.last_screen(TO_MUSIC_QUESTION)
-        show_screen(game, question, [e2e.WHEEL_BOX], label="music-question")
+        show_screen(game, question, [WHEEL_BOX], label="music-question")
         game.key("alt+m")
-        wait_title(game, e2e.WINDOW_TITLE + " (sound off)")
-        time.sleep(0.5)
-        show_screen(game, question, [e2e.WHEEL_BOX], timeout_s=1, label="still-music-question")
+        wait_title(game, window_game.WINDOW_TITLE + " (sound off)")
+        # Had the game taken an M, the one typed next would stand in the first bet's line.
+        show_screen(game, question, [WHEEL_BOX], label="still-music-question")
+        round_keys = TO_MUSIC_QUESTION + "m10\n17\nn"
+        # All that sounds up to the first bet is the spin tune, which the round plays again.
+        spin_events = script.events(TO_MUSIC_QUESTION + "m")
+        spin_tune = tone_reader.tones_of_events(spin_events)
+        muted_from = len(read_recording(game.audio_file))
         game.type("m")
-        show_screen(game, script.last_screen(TO_MUSIC_QUESTION + "m"), [e2e.WHEEL_BOX],
+        show_screen(game, script.last_screen(TO_MUSIC_QUESTION + "m"), [WHEEL_BOX],
                     cursor_allowed=True, label="muted-first-bet")
-        time.sleep(SPIN_TUNE_S + 1)
-        # The recording is written through a buffer: what it holds so far is all muted.
-        muted_end = recorded_samples(game)
-        muted = e2e.read_recording(game.audio_file)[:muted_end]
-        if muted_end < 0.95 * SPIN_TUNE_S * e2e.SAMPLE_RATE_HZ:
-            raise Failure("sound switch: %.2f s recorded while muted, the tune takes %.2f s"
-                          % (muted_end / e2e.SAMPLE_RATE_HZ, SPIN_TUNE_S))
-        if max((abs(v) for v in muted), default=0) > SILENT_LEVEL:
+        # The speaker renders only while it holds something: the muted tune must leave its own
+        # length of silence in the recording, short of at most the two buffers that the sound
+        # driver has not written out yet.
+        muted_end = muted_from + round(tone_reader.sounding_ticks(spin_events) *
+                                       tone_reader.TICK_S * window_game.SAMPLE_RATE_HZ)
+        muted_end -= window_game.SOUND_BUFFER_SAMPLES
+        poll(lambda: len(read_recording(game.audio_file)) >= muted_end,
+             window_game.RECORDING_STALL_S,
+             lambda: "sound switch: %d samples recorded, the muted tune needs %d"
+             % (len(read_recording(game.audio_file)), muted_end))
+        if max(map(abs, read_recording(game.audio_file)[muted_from:muted_end])) > SILENT_LEVEL:
             raise Failure("sound switch: sound was recorded while the sound was off")
 
         game.key("alt+m")
-        wait_title(game, e2e.WINDOW_TITLE)
-        round_keys = TO_MUSIC_QUESTION + "m10\n17\nn"
+        wait_title(game, window_game.WINDOW_TITLE)
         game.type("10\n17\nn")
-        show_screen(game, script.last_screen(round_keys), [e2e.WHEEL_BOX, e2e.SETTLEMENT_FIGURES],
-                    label="play-again")
-        time.sleep(SPIN_TUNE_S + 1)
-        # Ended by a signal as a launcher would, so that the recording is complete.
-        stopped_by(game, signal.SIGTERM, 0)
-        found, tones = e2e.spin_tunes_heard(e2e.read_recording(game.audio_file)[muted_end:])
-        if found != 1:
-            raise Failure("sound switch: with the sound back on the spin tune was heard %d "
-                          "times; tones: %s" % (found, tones))
+        show_screen(game, script.last_screen(round_keys),
+                    [WHEEL_BOX, window_game.SETTLEMENT_FIGURES], label="play-again")
+        hear_tones(game, spin_tune, "sound switched back on", skip_samples=muted_end)
+        # Ended by a signal as a launcher would.
+        stopped_by(game, signal.SIGTERM, 0, within_s=None)
         if game.stderr_text():
             raise Failure("sound switch: the game wrote %r" % game.stderr_text())
     finally:
         game.stop()
 
 
-def stopped_by(game, signal_number, status):
+def stopped_by(game, signal_number, status, within_s=STOP_WITHIN_S):
+    """Sends the signal and checks the status, and the time it took unless `within_s` is None
+    (such checks run alone, as the load of other tests would slow the game down)."""
     sent = time.monotonic()
     os.kill(game.process.pid, signal_number)
     got = game.wait_exit(5)
@@ -184,52 +171,47 @@ def stopped_by(game, signal_number, status):
     name = signal.Signals(signal_number).name
     if got != status:
         raise Failure("%s: exit status %d, not %d: %s" % (name, got, status, game.stderr_text()))
-    if took > STOP_WITHIN_S:
+    if within_s is not None and took > within_s:
         raise Failure("%s: the game took %.2f s to end" % (name, took))
-    return took
+    print("     %s: ended in %.2f s" % (name, took), flush=True)
 
 
-def stop_signals(build_dir, x, work_dir, script):
-    """SIGINT at the first question and SIGHUP while a tune plays end the game as closing the
-    window does; SIGTERM with the error box up ends it with status 1 and takes the box down."""
+def sigint_at_the_first_question(build_dir, x, work_dir, script):
+    """SIGINT ends the game as closing the window does: status 0."""
     game = Game(build_dir, x, work_dir, "sigint")
     try:
         game.find_window()
-        show_screen(game, script.last_screen(""), [e2e.WHEEL_BOX], label="sigint-welcome")
-        took = stopped_by(game, signal.SIGINT, 0)
+        show_screen(game, script.last_screen(""), [WHEEL_BOX], label="sigint-welcome")
+        stopped_by(game, signal.SIGINT, 0)
     finally:
         game.stop()
-    print("     SIGINT at the first question: ended in %.2f s" % took)
 
+
+def sighup_while_a_tune_plays(build_dir, x, work_dir, script):
+    """SIGHUP once the spin tune is heard (not merely queued): status 0, within the second."""
     game = Game(build_dir, x, work_dir, "sighup")
     try:
         game.find_window()
         game.type(TO_MUSIC_QUESTION + "m")
-        deadline = time.monotonic() + 10
-        while max((abs(v) for v in e2e.read_recording(game.audio_file)[-4800:]
-                   if os.path.exists(game.audio_file)), default=0) == 0:
-            if time.monotonic() > deadline:
-                raise Failure("SIGHUP: the spin tune never started")
-            time.sleep(0.05)
-        took = stopped_by(game, signal.SIGHUP, 0)
+        poll(lambda: max(map(abs, read_recording(game.audio_file)[-LAST_BLOCK_SAMPLES:]),
+                         default=0) > SILENT_LEVEL, 15, "SIGHUP: the spin tune never started")
+        stopped_by(game, signal.SIGHUP, 0)
     finally:
         game.stop()
-    print("     SIGHUP while the spin tune plays: ended in %.2f s" % took)
 
+
+def sigterm_with_the_error_box_up(build_dir, x, work_dir, script):
+    """SIGTERM while the error box is up ends the game with status 1 and takes the box down."""
     empty = os.path.join(work_dir, "no-pictures-signal")
     os.makedirs(empty)
     game = Game(build_dir, x, work_dir, "sigterm-box", cwd=empty)
     try:
-        box = e2e.error_box(game, x, "SIGTERM")
-        took = stopped_by(game, signal.SIGTERM, 1)
-        deadline = time.monotonic() + STOP_WITHIN_S
-        while any(w[0] == box[0] for w in x.display.top_windows()):
-            if time.monotonic() > deadline:
-                raise Failure("SIGTERM: the error box stayed on the screen")
-            time.sleep(0.05)
+        box = game.error_box("SIGTERM")
+        stopped_by(game, signal.SIGTERM, 1)
+        poll(lambda: all(w[0] != box[0] for w in x.display.top_windows()), STOP_WITHIN_S,
+             "SIGTERM: the error box stayed on the screen")
     finally:
         game.stop()
-    print("     SIGTERM with the error box up: ended in %.2f s" % took)
 
 
 def without_sound_device(build_dir, x, work_dir, script):
@@ -245,8 +227,8 @@ def without_sound_device(build_dir, x, work_dir, script):
                 env_changes=nowhere)
     try:
         game.find_window()
-        show_screen(game, script.last_screen(""), [e2e.WHEEL_BOX], label="no-sound-welcome")
-        stopped_by(game, signal.SIGTERM, 0)
+        show_screen(game, script.last_screen(""), [WHEEL_BOX], label="no-sound-welcome")
+        stopped_by(game, signal.SIGTERM, 0, within_s=None)
         lines = game.stderr_text().splitlines(keepends=True)
         if len(lines) != 1 or not (lines[0].startswith("roulette: no sound device (") and
                                    lines[0].endswith("; playing without sound\n")):
@@ -255,18 +237,9 @@ def without_sound_device(build_dir, x, work_dir, script):
         game.stop()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    build_dir = os.path.abspath(sys.argv[1])
-    work_dir = tempfile.mkdtemp(prefix="quorva-window-host-")
-    with e2e.VirtualX() as x:
-        script = e2e.ScriptReference(build_dir, work_dir)
-        checks = (even_picture, full_screen_without_window_manager, sound_switch, stop_signals,
-                  without_sound_device)
-        return e2e.run_checks(checks, work_dir, lambda check: check(build_dir, x, work_dir, script))
-
+CHECKS = (even_picture, full_screen_without_window_manager, sound_switch,
+          sigint_at_the_first_question, sighup_while_a_tune_plays, sigterm_with_the_error_box_up,
+          without_sound_device)
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(named_checks.main(__doc__, CHECKS, window_checks, "window-host"))

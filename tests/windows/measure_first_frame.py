@@ -15,15 +15,16 @@ sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import window_end_to_end as window  # noqa: E402
-from window_under_wine import WineOnDisplay  # noqa: E402
+import window_game as window  # noqa: E402
+from window_under_wine import WineOnDisplay, window_prefix  # noqa: E402
 
 FRAME_TIMEOUT_S = 30
 POLL_S = 0.01
 
 
 def first_frame_s(build_dir, x):
-    env = dict(os.environ, DISPLAY=x.name, SDL_AUDIODRIVER="dummy")
+    env = dict(os.environ, DISPLAY=x.name, SDL_AUDIODRIVER="dummy",
+               QUORVA_WINE_PREFIX=window_prefix(build_dir))
     started = time.monotonic()
     game = subprocess.Popen([os.path.join(build_dir, "wine-run"),
                              os.path.join(build_dir, "roulette.exe")], env=env,

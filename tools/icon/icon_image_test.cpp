@@ -28,7 +28,8 @@ std::vector<std::uint8_t> ringPictureFile() {
       const bool rim =
           (x >= 2 && x <= 5 && (y == 2 || y == 5)) || (y >= 2 && y <= 5 && (x == 2 || x == 5));
       const int color = rim ? 2 : 1;
-      bytes[x / 4] = static_cast<std::uint8_t>(bytes[x / 4] | color << ((3 - x % 4) * 2));
+      auto& byte = bytes[static_cast<std::size_t>(x / 4)];
+      byte = static_cast<std::uint8_t>(byte | color << ((3 - x % 4) * 2));
     }
     for (const std::uint8_t byte : bytes) record.push_back(byte);
   }

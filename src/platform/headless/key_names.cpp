@@ -100,9 +100,9 @@ std::string keyName(const Key& key) {
     if (named.key == key) return "<" + std::string(named.name) + ">";
   // A key no name covers (a control character typed in the keys file): its code in hex.
   std::string text = "<0x";
-  for (unsigned char byte : key) {
+  for (const char c : key) {
     std::array<char, 3> hex{};
-    std::snprintf(hex.data(), hex.size(), "%02x", byte);
+    std::snprintf(hex.data(), hex.size(), "%02x", static_cast<unsigned char>(c));
     text += hex.data();
   }
   return text + ">";

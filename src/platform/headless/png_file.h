@@ -8,7 +8,8 @@
 
 #include "platform/kit/picture/screen_render.h"
 
-// The whole file's bytes: the same for the same image in every build.
+// Departure: the whole file's bytes, by the script's own writer rather than libpng: the same for
+// the same image in every build.
 std::vector<std::uint8_t> encodePng(const IndexedImage& image);
 
 // An 8-bit RGBA image of `width` x `height` pixels (red, green, blue, alpha each), as the icons

@@ -21,7 +21,8 @@ class BitReader {
   }
   std::uint32_t bit() {
     if (position_ / 8 >= bytes_.size()) throw std::out_of_range("past the end");
-    const std::uint32_t b = (bytes_[position_ / 8] >> (position_ % 8)) & 1U;
+    const std::uint32_t b =
+        static_cast<std::uint32_t>(bytes_[position_ / 8] >> (position_ % 8)) & 1U;
     ++position_;
     return b;
   }

@@ -82,6 +82,7 @@ KeyDownMeaning meaningOfKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
   const bool is_enter = keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER;
   if (keycode == SDLK_F11 || (alt && is_enter))
     return {std::nullopt, HostCommand::ToggleFullscreen};
+  // Departure: Alt+M switches the sound off and on; the game never sees the M.
   if (alt && !ctrl && keycode == SDLK_m) return {std::nullopt, HostCommand::ToggleSound};
   // Ctrl+C and Ctrl+Break are the break key; Break arrives as Pause (or Cancel) with Ctrl held.
   if (ctrl && (keycode == SDLK_c || keycode == SDLK_PAUSE || keycode == SDLK_CANCEL))

@@ -29,8 +29,8 @@
 
 namespace {
 
-// A stop signal ends the game as closing the window does: the window host takes the quit event
-// at its next look for events (at most half a second away) and the game unwinds, closing the
+// Departure: a stop signal ends the game as closing the window does: the window host takes the quit
+// event at its next look for events (at most half a second away) and the game unwinds, closing the
 // sound device. With the error box up the sound is closed already and the box would keep the
 // game waiting: it goes, and the game with it.
 void onStopSignal(int) {

@@ -73,8 +73,8 @@ SdlSpeakerHost::~SdlSpeakerHost() {
 }
 
 std::optional<std::string> SdlSpeakerHost::openDevice() {
-  // The sound libraries below SDL report every device they fail to find on standard error; the
-  // game says it once, in its own words.
+  // Departure: the sound libraries below SDL report every device they fail to find on standard
+  // error; the game says it once, in its own words.
   const QuietStandardError quiet;
   audio_.emplace(SDL_INIT_AUDIO);
   if (!audio_->ok()) {

@@ -119,6 +119,8 @@ void WindowPresenter::present(const ScreenServices& screen, bool blink_visible) 
   SDL_RenderPresent(renderer);
 }
 
+// Departure: without a window manager nobody answers the request for full screen, so the window
+// covers the display itself.
 void WindowPresenter::toggleFullscreen() {
   SDL_Window* window = window_.get();
   if (covering_display_) {

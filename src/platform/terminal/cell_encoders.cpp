@@ -147,7 +147,7 @@ char32_t sextantCharacter(unsigned pattern) {
   if (pattern == kRightColumnPattern) return block_chars::kRightHalf;
   // The block runs through the patterns in order, skipping the two half blocks.
   const unsigned skipped =
-      (pattern > kLeftColumnPattern ? 1 : 0) + (pattern > kRightColumnPattern ? 1 : 0);
+      (pattern > kLeftColumnPattern ? 1u : 0u) + (pattern > kRightColumnPattern ? 1u : 0u);
   return block_chars::kFirstSextant + (pattern - 1 - skipped);
 }
 

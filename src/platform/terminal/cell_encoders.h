@@ -44,7 +44,6 @@ CellGrid encodeSextants(const RgbImage& image);
 // The characters a picture may use: any, or only those the Linux console's fonts have (no
 // quadrants, no sextants).
 enum class GlyphSet { Unicode, ConsoleFont };
-// Departure: console glyphs.
 // The Linux console (TERM=linux and its variants) has the console's fonts; any other terminal a
 // font of its user's.
 GlyphSet glyphSetFor(std::string_view term);

@@ -111,9 +111,11 @@ TEST(CellEncoders, CompactShowsTextAsCharactersAndPicturesAsMosaicTwoCellsAcross
     const TermCell& cell = grid.at(c.column, 0);
     EXPECT_EQ(cell.ch, c.ch) << c.column;
     if (c.foreground >= 0) {
-      EXPECT_EQ(cell.foreground, graphics.palette[c.foreground]) << c.column;
+      EXPECT_EQ(cell.foreground, graphics.palette[static_cast<std::size_t>(c.foreground)])
+          << c.column;
     }
-    EXPECT_EQ(cell.background, graphics.palette[c.background]) << c.column;
+    EXPECT_EQ(cell.background, graphics.palette[static_cast<std::size_t>(c.background)])
+        << c.column;
   }
 }
 

@@ -41,12 +41,12 @@ std::set<char32_t> decodedUtf8(const std::string& bytes) {
   std::set<char32_t> characters;
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < bytes.size(); ++k)
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    auto c = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
+    for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
       c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
     characters.insert(c);
-    i += static_cast<std::size_t>(length);
+    i += length;
   }
   return characters;
 }

@@ -15,8 +15,8 @@
 #include "platform/key.h"
 
 namespace key_decoding {
-// A lone Esc is told from the start of a sequence by the pause after it: sequences arrive at
-// once, a person does not type the next key this fast.
+// Departure: a lone Esc is told from the start of a sequence by the pause after it: sequences
+// arrive at once, a person does not type the next key this fast.
 inline constexpr std::chrono::milliseconds kEscapeWaitMs{40};
 // Scan codes of the PC keyboard's F11 and F12, which the game's key names do not list.
 inline constexpr std::uint8_t kF11ScanCode = 133;

@@ -12,7 +12,6 @@ struct ShownRows {
   bool content_left_out = false;  // a row that held something had to go
 };
 
-// Departure: a row left out.
 // `count` of the rows, leaving out the lowest that hold nothing first, then the lowest that hold
 // only drawing, then the lowest of the rest.
 ShownRows chooseShownRows(std::span<const RowContent> content, int count);

@@ -129,7 +129,7 @@ void TerminalHost::handleSignals() {
       continue;
     }
     if (signal_number == SIGTSTP) {
-      // The terminal goes back to the shell before the game stops.
+      // Departure: the terminal goes back to the shell before the game stops.
       session_.suspend();
       SignalWatch::stopAsUnanswered();
       takeTerminalBack();

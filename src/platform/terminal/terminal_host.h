@@ -18,9 +18,10 @@
 
 class TerminalHost : public RealTimeHost, public SoundSwitchSocket {
  public:
-  // The blink of the line entry's block where the terminal draws it into the picture. Slower than
-  // the window's: a terminal's own cursor blinks about this slowly, and every phase change is sent
-  // down the line, which while the game waits should stay below a kilobyte in five seconds.
+  // Departure: the blink of the line entry's block where the terminal draws it into the picture.
+  // Slower than the window's: a terminal's own cursor blinks about this slowly, and every phase
+  // change is sent down the line, which while the game waits should stay below a kilobyte in five
+  // seconds.
   static constexpr std::chrono::milliseconds kBlockCursorPhaseMs{500};
 
   // Shows `screen` in the session's terminal and watches it from now on; `key_strings` are the

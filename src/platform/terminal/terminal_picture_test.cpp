@@ -122,8 +122,8 @@ TEST(TerminalPicture, HugeTerminalsDrawOnlyTheLargestPictureCentred) {
     const TerminalPicture picture = composed(screen, size);
     EXPECT_LE(picture.cells.columns, 320);
     EXPECT_LE(picture.cells.rows, 100);
-    EXPECT_EQ(picture.cells.cells.size(),
-              static_cast<std::size_t>(picture.cells.columns) * picture.cells.rows);
+    EXPECT_EQ(picture.cells.cells.size(), static_cast<std::size_t>(picture.cells.columns) *
+                                              static_cast<std::size_t>(picture.cells.rows));
     if (size.columns >= 320 && size.rows >= 100) {
       EXPECT_EQ(picture.canvas,
                 (CellArea{(size.columns - 320) / 2, (size.rows - 100) / 2, 320, 100}));

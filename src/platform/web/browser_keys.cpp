@@ -85,7 +85,7 @@ std::optional<Key> gameKeyOfBrowserKey(std::string_view key, int modifiers, bool
     if (key == "Cancel") return keys::ordinary(keys::kBreak);
     return find(ctrlKeys(), key);
   }
-  // Departure: Tab is the game's only at a line entry; elsewhere it moves the page's focus.
+  // Tab is the game's only at a line entry; elsewhere it moves the page's focus.
   if (key == "Tab")
     return at_line_entry ? std::optional<Key>(keys::ordinary(keys::kTab)) : std::nullopt;
   if (auto found = find(plainKeys(), key)) return found;

@@ -1,5 +1,6 @@
-// The files built into the page: the three picture files, which the game opens by name from its
-// current directory as everywhere else. The page links no file system of emscripten's (13 kB of
+// The files built into the page.
+// Departure: no emscripten file system: the three picture files, which the game opens by name from
+// its current directory as everywhere else. The page links no file system of emscripten's (13 kB of
 // compressed script); the game's opening of a file comes here instead (page_files.cpp).
 #pragma once
 

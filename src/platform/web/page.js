@@ -15,7 +15,8 @@
   const kAudioStartMs = 1000;
   const kSampleScale = 32768;
   const kModifiers = { shift: 1, ctrl: 2, alt: 4, meta: 8 };
-  // A tap on the picture that no key follows this soon brings up the key pad.
+  // Departure: an on-screen key pad types the game's keys one tap a key; a tap on the picture that
+  // no key follows this soon brings it up.
   const kPadAfterTapMs = 1500;
   // The key pad's least height below the picture (five rows of keys at least 44 px high).
   const kPadLeastHeightPx = 5 * 48;

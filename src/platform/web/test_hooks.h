@@ -1,4 +1,5 @@
-// What the test site adds to the game (and the site everyone gets has not): the winning numbers
+// What the test site adds to the game.
+// Departure: only the test site (the site everyone gets has not) has the winning numbers
 // rigged from the page's address, ?numbers=17,35, as roulette-script's --numbers rigs them, so that
 // a browser test can compare the page with a scripted run.
 #pragma once

@@ -37,16 +37,17 @@ bool WebHost::present() {
 // the game waits for a key, the screen reader hears the prompt first.
 void WebHost::takeEvents(std::chrono::milliseconds timeout, EventWait wait) {
   if (wait == EventWait::None) return;
-  if (wait == EventWait::Key) {
+  if (wait == EventWait::KeyPress) {
     if (std::string text = liveText(screen_); text != announced_) {
       announced_ = std::move(text);
       browser::announce(announced_);
     }
   }
-  // Waiting for a key with nothing to show and nothing blinking, the page sets no timer at all.
-  const bool still = wait == EventWait::Key && !framePending() && !blink().matters();
+  // Departure: the wait ends on a promise that the page's next key or timer resolves, so that a key
+  // wakes the game at once; waiting for a key with nothing to show or blink, no timer at all.
+  const bool still = wait == EventWait::KeyPress && !framePending() && !blink().matters();
   browser::waitForEvent(still ? browser::kUntilKey : static_cast<double>(timeout.count()),
-                        wait == EventWait::Key);
+                        wait == EventWait::KeyPress);
 }
 
 void WebHost::keyTaken(const Key&) {

@@ -28,6 +28,8 @@ const std::int16_t* WebSpeakerHost::renderForAudio(std::size_t frames) {
   return samples_.data();
 }
 
+// Departure: until the page's audio output plays (and while it rests), the tone queue plays on a
+// silent clock that follows the steady clock; the output's own clock leads once it runs.
 void WebSpeakerHost::keepSilentClock() {
   if (browser::audioRunning()) {
     silent_ = false;  // Web Audio pulls the frames

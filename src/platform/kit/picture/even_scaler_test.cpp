@@ -28,7 +28,8 @@ TEST(EvenAxisTaps, SampleTheEnlargedRowAtEachWindowPixelsCentre) {
   EXPECT_EQ(rows[719], (AxisTap{199, 199, 0}));
   // An exact multiple: every window pixel is one source pixel.
   const std::vector<AxisTap> columns = evenAxisTaps(320, 3, 960);
-  for (int x = 0; x < 960; ++x) EXPECT_EQ(columns[x], (AxisTap{x / 3, x / 3, 0})) << x;
+  for (int x = 0; x < 960; ++x)
+    EXPECT_EQ(columns[static_cast<std::size_t>(x)], (AxisTap{x / 3, x / 3, 0})) << x;
   // Smaller than the source (factor 1): still inside it, never past either end.
   for (const AxisTap& t : evenAxisTaps(320, 1, 100)) {
     EXPECT_GE(t.first, 0);
@@ -45,8 +46,8 @@ TEST(EvenScaler, WholeMultiplesCopyEveryPixelTheSameNumberOfTimes) {
   std::vector<std::uint32_t> out(24 * 20);
   EvenScaler scaler;
   scaler.scale(source, {8, 5}, {24, 20}, out.data(), 24);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 24; ++x) ASSERT_EQ(out[y * 24 + x], source[(y / 4) * 8 + x / 3]);
+  for (std::size_t y = 0; y < 20; ++y)
+    for (std::size_t x = 0; x < 24; ++x) ASSERT_EQ(out[y * 24 + x], source[(y / 4) * 8 + x / 3]);
 }
 
 // The window rows' worth of white that a one-pixel white row at `line` carries, in one column.
@@ -58,7 +59,7 @@ double lineWeight(EvenScaler& scaler, PixelSize source, PixelSize area, int line
   constexpr double kFull = 255.0;
   double rows = 0;
   for (int y = 0; y < area.height; ++y)
-    rows += (out[y * area.width + area.width / 2] & 0xFF) / kFull;
+    rows += (out[static_cast<std::size_t>(y * area.width + area.width / 2)] & 0xFF) / kFull;
   return rows;
 }
 

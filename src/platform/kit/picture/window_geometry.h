@@ -31,11 +31,11 @@ inline constexpr PixelSize kSmallestWindow{320, 240};
 // The largest 4:3 rectangle inside a window of `window`, centred (black borders around it).
 PixelRect pictureArea(PixelSize window);
 
-// How a picture of `source` pixels is scaled into `area` so that every source row and column
-// covers the same share of it: first up by a whole factor on each axis (nearest neighbour, every
-// pixel copied the same number of times), to `intermediate`, the smallest such size that covers
-// the area; then down to the area with a linear filter. Plain nearest-neighbour scaling by 3.6
-// would make one-pixel lines alternately 4 and 3 pixels tall.
+// Departure: how a picture of `source` pixels is scaled into `area` so that every source row and
+// column covers the same share of it: first up by a whole factor on each axis (nearest neighbour,
+// every pixel copied the same number of times), to `intermediate`, the smallest such size that
+// covers the area; then down to the area with a linear filter. Plain nearest-neighbour scaling
+// by 3.6 would make one-pixel lines alternately 4 and 3 pixels tall.
 struct EvenScaling {
   int factor_x = 1;
   int factor_y = 1;

@@ -25,8 +25,8 @@ class SynthSpeaker {
 
   // Audio thread: fills `frames` mono samples.
   void render(std::int16_t* out, std::size_t frames);
-  // Audio thread, before rendering: while nothing is queued and the output has fallen silent,
-  // sleeps until an entry is queued (or stopSleeping), so that an idle sound device costs
+  // Departure: audio thread, before rendering: while nothing is queued and the output has fallen
+  // silent, sleeps until an entry is queued (or stopSleeping), so that an idle sound device costs
   // nothing; the clock follows the steady clock meanwhile and the synthesiser resumes from there.
   void sleepWhileIdle();
   // Any thread: ends every sleep, now and later (the audio thread is about to stop).

@@ -50,7 +50,7 @@ TEST(SynthSpeaker, SoundOffFadesToSilenceAndBackInPhaseWhileTheClockRunsOn) {
       }
     } else {
       // Back: rising over the fade, then the very samples of the tone that never stopped.
-      const std::size_t from = block == 20 ? kFadeSamples : 0;
+      const auto from = static_cast<std::ptrdiff_t>(block == 20 ? kFadeSamples : 0);
       EXPECT_TRUE(std::equal(got.begin() + from, got.end(), want.begin() + from));
     }
   }

@@ -22,7 +22,8 @@ ScheduledTone entryAt(std::int64_t start) {
 
 TEST(ToneQueue, KeepsOrderRefusesWhenFullAndSkipsWhatWasDiscarded) {
   ToneQueue queue;
-  for (std::size_t i = 0; i < ToneQueue::kCapacity; ++i) ASSERT_TRUE(queue.push(entryAt(i)));
+  for (std::size_t i = 0; i < ToneQueue::kCapacity; ++i)
+    ASSERT_TRUE(queue.push(entryAt(static_cast<std::int64_t>(i))));
   EXPECT_FALSE(queue.push(entryAt(999)));
   const auto first = queue.pop();
   ASSERT_TRUE(first.has_value());

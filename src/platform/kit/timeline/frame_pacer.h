@@ -11,6 +11,7 @@
 #include "platform/kit/timeline/present_timing.h"
 
 namespace pacing {
+// Departure: the pace is this game's own, the same in every host.
 // One presented frame, about 17 ms: a changed picture is shown at most about 58 times a second,
 // and a state of flickering text stays up this long.
 inline constexpr std::int64_t kFrameTicks = 10;

@@ -6,6 +6,7 @@
 
 #include "platform/tone.h"
 
+// Departure: one count of `pause` lasts 2 ms on every host, whatever the machine's speed.
 inline constexpr std::int64_t kPauseCountMicroseconds = 2000;
 
 // The length of `counts` counts in ticks of the speaker's clock, to the nearest tick; none for a

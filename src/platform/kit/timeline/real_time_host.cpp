@@ -53,7 +53,7 @@ void RealTimeHost::waitForEvents(KeyBuffer& keys) {
   const Clock::time_point now = Clock::now();
   const present_timing::WaitSituation situation{framePending(), untilFrameSlot(now),
                                                 blink_.matters(), blink_.untilChange(now)};
-  pump(present_timing::waitTimeout(situation), EventWait::Key);
+  pump(present_timing::waitTimeout(situation), EventWait::KeyPress);
   inbox_.feed(keys);
 }
 

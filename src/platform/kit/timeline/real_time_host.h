@@ -22,8 +22,8 @@
 
 class RealTimeHost : public SystemHost, public HostSleep, protected PresentationHost {
  public:
-  // Keys the game's type-ahead buffer holds on a real-time host; later ones wait in the host's
-  // inbox in order, so none is ever dropped.
+  // Departure: keys the game's type-ahead buffer holds on a real-time host; later ones wait in the
+  // host's inbox in order, so none is ever dropped.
   static constexpr std::size_t kTypeAheadKeys = 64;
 
   // HostSleep: sleeps until `deadline`, taking events and presenting meanwhile.
@@ -39,9 +39,9 @@ class RealTimeHost : public SystemHost, public HostSleep, protected Presentation
  protected:
   // What the game does while the host takes its events.
   enum class EventWait {
-    None,   // it goes on at once: take only what has come, never block
-    Sleep,  // it lets time pass (a pause, the wheel, the music)
-    Key,    // it waits for a key
+    None,      // it goes on at once: take only what has come, never block
+    Sleep,     // it lets time pass (a pause, the wheel, the music)
+    KeyPress,  // it waits for a key (not `Key`, which would hide the key type here)
   };
 
   // Watches `screen` from now on; blinking things blink in phases `blink_phase` long.

@@ -1,6 +1,8 @@
 // The console's requests to end (Ctrl+C, Ctrl+Break, the console window's close, log-off and
 // shutdown), Windows' counterparts of the stop signals. The system calls the handler on a thread
 // of its own, and there the watcher hands each request to `on_signal`, as the POSIX watcher does.
+// Departure: each of them ends the window game as closing its window does, and a close, log-off or
+// shutdown holds the system's handler until the game has unwound.
 #pragma once
 
 #include <windows.h>

@@ -18,7 +18,7 @@ TEST(ConsoleStopWatcher, HandsEachRequestOverAndTakesIt) {
   std::vector<int> seen;
   {
     const StopSignalWatcher watcher([&](int event) { seen.push_back(event); });
-    for (const DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT})
+    for (const DWORD event : {DWORD{CTRL_C_EVENT}, DWORD{CTRL_BREAK_EVENT}})
       EXPECT_EQ(std::async(std::launch::async, StopSignalWatcher::onConsoleEvent, event).get(),
                 TRUE);
   }

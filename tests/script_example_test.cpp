@@ -1,4 +1,4 @@
-// The README's roulette-script example, run word for word as a reader would paste it.
+// HACKING.md's roulette-script example, run word for word as a reader would paste it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -17,14 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first line of a fenced block in the README's roulette-script section that pipes keys into
+// The first line of a fenced block in HACKING.md's roulette-script section that pipes keys into
 // the script host: the example a reader copies.
-std::string readmeExample() {
-  std::istringstream readme(script::readFile(fs::path(QUORVA_SOURCE_DIR) / "README.md"));
+std::string documentedExample() {
+  std::istringstream page(script::readFile(fs::path(QUORVA_SOURCE_DIR) / "HACKING.md"));
   bool in_section = false;
   bool in_block = false;
-  for (std::string line; std::getline(readme, line);) {
-    if (line.starts_with("#")) in_section = line == "### roulette-script";
+  for (std::string line; std::getline(page, line);) {
+    if (line.starts_with("#")) in_section = line == "## roulette-script";
     if (!in_section) continue;
     if (line.starts_with("```")) in_block = !in_block;
     if (in_block && line.find("| build/roulette-script ") != std::string::npos) return line;
@@ -32,12 +32,12 @@ std::string readmeExample() {
   return {};
 }
 
-TEST(ReadmeExample, EndsAtTheClosingNoticeWithStatusZero) {
-  const std::string example = readmeExample();
-  ASSERT_FALSE(example.empty()) << "no roulette-script example found in README.md";
+TEST(DocumentedExample, EndsAtTheClosingNoticeWithStatusZero) {
+  const std::string example = documentedExample();
+  ASSERT_FALSE(example.empty()) << "no roulette-script example found in HACKING.md";
 
   // The reader stands in the source tree, where `build` is the build directory.
-  const ScratchDirectory scratch("readme");
+  const ScratchDirectory scratch("example");
   const fs::path& dir = scratch.path();
   fs::create_directory_symlink(QUORVA_BUILD_DIR, dir / "build");
   const fs::path shots = fs::path(QUORVA_BUILD_DIR) / "shots";
