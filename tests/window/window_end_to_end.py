@@ -20,6 +20,9 @@ from window_game import (ANY_KEY_ROW, SETTLEMENT_FIGURES, WHEEL_BOX, Failure, Ga
                          xdotool)
 from screen_match import cells  # noqa: E402
 
+# The checks start `Game` by this module's name for it, so that a port's script can run them with
+# a subclass of its own in its place (the Windows game under wine: tests/windows/).
+
 PROMPT_ROW = cells(23, 23, 3, 34)  # "    Hit The Ever Popular Any Key"
 BLINKING_NOTICE_ROWS = cells(16, 19, 1, 80)
 # No instructions, 73 steps through the colour schemes and accept, music on.
