@@ -4,7 +4,8 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "QUORVA_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
 
-foreach(library quorva_platform quorva_logic quorva_headless quorva_terminal)
+foreach(library quorva_platform quorva_logic quorva_host_kit quorva_headless quorva_terminal
+                quorva_roulette_options)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
 endforeach()
 # Comparison tracing in the per-pixel loops of the screen costs most of a whole game's time and
@@ -16,10 +17,8 @@ file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/fuzz/*_fuzzer.cpp"
 foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE quorva_headless)
-  if(name MATCHES "^terminal_")
-    target_link_libraries(${name} PRIVATE quorva_terminal)
-  endif()
+  # Every target may reach the script host, the terminal's pure parts and the command lines.
+  target_link_libraries(${name} PRIVATE quorva_headless quorva_terminal quorva_roulette_options)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_compile_definitions(${name} PRIVATE QUORVA_PICTURE_DIR="${CMAKE_BINARY_DIR}")

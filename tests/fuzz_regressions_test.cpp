@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_drivers.h"
+#include "fuzz/text_drivers.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -81,6 +82,23 @@ TEST(FuzzRegressions, GamesOnRandomKeysEndOrRunOutOfKeysOnly) {
   for (const Input& input : inputs) {
     const auto outcome = fuzz_drivers::runGameKeys(input.bytes, QUORVA_BUILD_DIR);
     EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+  }
+}
+
+// The texts callers hand the programs: each driver's name with its target's inputs.
+TEST(FuzzRegressions, KeysFilesCommandLinesAndColorTermReadSoundly) {
+  const std::vector<std::pair<std::string, fuzz_drivers::Outcome (*)(std::string_view)>> targets = {
+      {"keys_text", fuzz_drivers::runKeysText},
+      {"command_line", fuzz_drivers::runCommandLine},
+      {"colorterm", fuzz_drivers::runColorTerm}};
+  for (const auto& [target, driver] : targets) {
+    SCOPED_TRACE(target);
+    const auto inputs = inputsOf(target);
+    ASSERT_FALSE(inputs.empty());
+    for (const Input& input : inputs) {
+      const auto outcome = driver(asText(input));
+      EXPECT_TRUE(outcome.sound) << input.path << ": " << outcome.problem;
+    }
   }
 }
 

@@ -47,8 +47,13 @@ endfunction()
 #   MinGW-w64 build of (the golden scenarios compare the same PNG files by their hashes);
 # - script_cli_test.cpp and script_example_test.cpp run roulette-script through a POSIX shell's
 #   pipes (popen of shell lines, HACKING's example among them); the golden scenarios run it under
-#   wine instead.
-set(QUORVA_LEFT_OUT_TESTS "/(opening_screens|script_cli|script_example)_test\\.cpp$")
+#   wine instead;
+# - script_files_test.cpp writes into a full disk (a private mount), /dev/full and named pipes,
+#   none of which Windows has;
+# - fuzz_regressions_test.cpp replays the fuzz seeds through the terminal host's parts, which
+#   this build leaves out (the fuzzers themselves are built with clang on Linux).
+set(QUORVA_LEFT_OUT_TESTS
+    "/(opening_screens|script_cli|script_example|script_files|fuzz_regressions)_test\\.cpp$")
 
 # Each program's resources: a manifest (UTF-8 as the code page, so that narrow file names and the
 # command line keep every character; the window game DPI-aware, so that Windows does not blur a

@@ -12,6 +12,10 @@ namespace {
 constexpr std::size_t kFileHeaderBytes = 7;
 constexpr std::size_t kLengthOffset = 5;
 constexpr int kBitsPerByte = 8;
+// A picture record begins with its width in bits and its height in rows, a word each.
+constexpr std::size_t kRecordHeaderBytes = 4;
+constexpr std::size_t kHeightOffset = 2;
+constexpr int kBitsPerPixel = 2;
 
 struct PictureSlot {
   std::span<const std::uint8_t> buffer;
@@ -60,8 +64,15 @@ void loadPictureFile(std::string_view name, std::span<std::uint8_t> buffer) {
   if (length > buffer.size())
     fail("Picture data longer than its buffer", name,
          std::to_string(length) + " bytes, at most " + std::to_string(buffer.size()));
+  // Departure: a file whose data cannot be a picture (too short for a record, or a picture of
+  // no pixels, as a file of zeros gives) is refused by name, not played on a blank table.
+  if (length < kRecordHeaderBytes)
+    fail("Damaged picture file", name,
+         "no room for a picture in " + std::to_string(length) + " bytes");
   in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(length));
   if (static_cast<std::size_t>(in.gcount()) < length) fail("Bad file mode", name);
+  if (wordAt(buffer, 0) / kBitsPerPixel == 0 || wordAt(buffer, kHeightOffset) == 0)
+    fail("Damaged picture file", name, "a picture of no pixels");
 }
 
 void putGamePicture(Game& game, GamePicture picture, PutMode mode) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <optional>
 
 #include "platform/kit/picture/screen_render.h"
@@ -19,6 +20,8 @@ using table_test::ScratchDirectory;
 using table_test::solidRecord;
 
 constexpr std::uint8_t kUntouched = 0xAA;
+// The smallest picture: one row of four pixels.
+const std::vector<std::uint8_t> kDot = {8, 0, 1, 0, 0x1B};
 
 struct LoadCase {
   const char* what;
@@ -37,18 +40,30 @@ TEST(LoadPictureFile, ReadsExactlyTheDeclaredDataOrRefusesTheFile) {
       {"shorter than 7 + L", pictureFile({1, 2, 3}, 4), 8, "Bad file mode: x.GRH"},
       {"L larger than the buffer", pictureFile({1, 2, 3, 4, 5, 6, 7, 8, 9}), 8,
        "Picture data longer than its buffer: x.GRH (9 bytes, at most 8)"},
-      {"exactly 7 + L", pictureFile({1, 2, 3}), 8, "", {1, 2, 3, kUntouched}},
+      {"exactly 7 + L", pictureFile(kDot), 8, "", {8, 0, 1, 0, 0x1B, kUntouched}},
       {"bytes after 7 + L are not read",
-       pictureFile({1, 2, 3, 4, 5}, 2),
+       pictureFile({8, 0, 1, 0, 0x1B, 5, 6}, 5),
        8,
        "",
-       {1, 2, kUntouched}},
-      {"L of 0", pictureFile({}, 0), 8, "", {kUntouched}},
+       {8, 0, 1, 0, 0x1B, kUntouched}},
       {"any first five header bytes",
-       std::vector<std::uint8_t>{0x00, 0x12, 0xB8, 0xFF, 0x7F, 2, 0, 9, 8},
+       std::vector<std::uint8_t>{0x00, 0x12, 0xB8, 0xFF, 0x7F, 5, 0, 8, 0, 1, 0, 0x1B},
        8,
        "",
-       {9, 8, kUntouched}},
+       {8, 0, 1, 0, 0x1B, kUntouched}},
+      // A file of zeros declares no data at all.
+      {"L of 0", pictureFile({}, 0), 8,
+       "Damaged picture file: x.GRH (no room for a picture in 0 bytes)"},
+      {"no room for the height", pictureFile({8, 0, 1}), 8,
+       "Damaged picture file: x.GRH (no room for a picture in 3 bytes)"},
+      {"no columns", pictureFile({0, 0, 1, 0, 0}), 8,
+       "Damaged picture file: x.GRH (a picture of no pixels)"},
+      {"one bit is no pixel", pictureFile({1, 0, 1, 0, 0}), 8,
+       "Damaged picture file: x.GRH (a picture of no pixels)"},
+      {"no rows", pictureFile({8, 0, 0, 0}), 8,
+       "Damaged picture file: x.GRH (a picture of no pixels)"},
+      {"zeros after a declared length", pictureFile(std::vector<std::uint8_t>(8, 0)), 8,
+       "Damaged picture file: x.GRH (a picture of no pixels)"},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,6 +93,28 @@ TEST(LoadPictureFile, ADirectoryOfThatNameIsNoFile) {
   }
   EXPECT_EQ(error, "File not found: x.GRH");
   EXPECT_EQ(buffer[0], kUntouched);
+}
+
+// Files of zeros without end, or of a size no picture has: read as far as the header says, and
+// refused.
+TEST(LoadPictureFile, EndlessOrHugeFilesOfZerosAreDamaged) {
+  ScratchDirectory dir;
+  std::filesystem::create_symlink("/dev/zero", "zero.GRH");
+  { std::ofstream sparse("sparse.GRH", std::ios::binary); }
+  constexpr std::uintmax_t kTenGigabytes = std::uintmax_t{10} << 30;
+  std::filesystem::resize_file("sparse.GRH", kTenGigabytes);
+  for (const char* name : {"zero.GRH", "sparse.GRH"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::uint8_t> buffer(4000, kUntouched);
+    std::string error;
+    try {
+      loadPictureFile(name, buffer);
+    } catch (const FatalError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error,
+              std::string("Damaged picture file: ") + name + " (no room for a picture in 0 bytes)");
+  }
 }
 
 TEST(PictureFit, RefusesPicturesPastTheRightOrBottomEdgeOrPastTheirBuffer) {
@@ -163,6 +200,12 @@ TEST(StartUpFailures, StopWithTheMessageNamingTheFileAtTheirMoment) {
         {"wheel2.GRH", wheel2},
         {"board.GRH", board}},
        "Picture data longer than its buffer: wheel1.GRH (4504 bytes, at most 4000)",
+       true},
+      {"board of zeros, before anything is drawn",
+       {{"wheel1.GRH", wheel1},
+        {"wheel2.GRH", wheel2},
+        {"board.GRH", std::vector<std::uint8_t>(7 + 32000, 0)}},
+       "Damaged picture file: board.GRH (no room for a picture in 0 bytes)",
        true},
       {"board past the right edge, at the first drawing",
        {{"wheel1.GRH", wheel1},

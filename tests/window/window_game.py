@@ -38,20 +38,25 @@ RECORDING_STALL_S = 20
 CHOSEN_BY_CALLER = ("SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION")
 
 
+def start_xvfb(screen="1280x1024x24"):
+    """Starts Xvfb on a free display number: its process and the display's name."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        raise Failure("Xvfb did not start")
+    return process, ":" + number
+
+
 class VirtualX:
     """A private X server on a free display number."""
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.name = ":" + number
+        self.process, self.name = start_xvfb()
         self.display = Display(self.name)
         return self
 

@@ -2,13 +2,14 @@
 """The window host's own behaviour under a virtual X server without a window manager, driven with
 real X key events and real signals: the picture scaled evenly at several window sizes, full screen
 showing the whole picture, Alt+M switching the sound off and on, the stop signals (also while the
-error box is up), and a start without a sound device that says so in one line. Each check is a
-ctest of its own (named_checks runs them).
+error box is up), a start without a sound device that says so in one line, and the X server
+killed under the game. Each check is a ctest of its own (named_checks runs them).
 
 Usage: window_host_checks.py BUILD_DIR [--check NAME] [--list]"""
 
 import os
 import signal
+import subprocess
 import sys
 import time
 
@@ -237,9 +238,56 @@ def without_sound_device(build_dir, x, work_dir, script):
         game.stop()
 
 
+class BareX:
+    """An X server of the check's own, which it may kill: no connection of the test's stays open
+    to it, since Xlib would end the test when it goes."""
+
+    def __init__(self):
+        self.process, self.name = window_game.start_xvfb("1024x768x24")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+
+
+def display_goes(build_dir, x, work_dir, script):
+    """The X server killed under the game: one line of the game's own, status 1, and the game
+    gone within a second; without any display, none of the libraries' lines either."""
+    own_x = BareX()
+    try:
+        game = Game(build_dir, own_x, work_dir, "display-goes")
+        try:
+            game.find_window()
+            own_x.stop()
+            took = time.monotonic()
+            status = game.wait_exit(5)
+            took = time.monotonic() - took
+            if status != 1 or game.stderr_text() != "roulette: the display went away\n":
+                raise Failure("display gone: status %d, standard error %r"
+                              % (status, game.stderr_text()))
+            if took > STOP_WITHIN_S:
+                raise Failure("display gone: the game took %.2f s to end" % took)
+        finally:
+            game.stop()
+    finally:
+        own_x.stop()
+    print("     X server killed: ended in %.2f s with its own line" % took)
+
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR") and
+           not k.startswith("SDL_")}
+    run = subprocess.run([os.path.join(build_dir, "roulette"), "--window"], env=env,
+                         cwd=build_dir, stdin=subprocess.DEVNULL, capture_output=True,
+                         text=True, timeout=30)
+    lines = run.stderr.splitlines(keepends=True)
+    if run.returncode != 1 or len(lines) != 1 or not lines[0].startswith("roulette: cannot start:"):
+        raise Failure("no display: status %d, standard error %r" % (run.returncode, run.stderr))
+
+
 CHECKS = (even_picture, full_screen_without_window_manager, sound_switch,
           sigint_at_the_first_question, sighup_while_a_tune_plays, sigterm_with_the_error_box_up,
-          without_sound_device)
+          without_sound_device, display_goes)
 
 if __name__ == "__main__":
     sys.exit(named_checks.main(__doc__, CHECKS, window_checks, "window-host"))

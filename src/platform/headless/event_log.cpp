@@ -1,6 +1,8 @@
 // The script's event log.
 #include "platform/headless/event_log.h"
 
+#include "platform/kit/program/output_file.h"
+
 void EventLog::add(std::int64_t tick, const std::string& text) {
   if (!kept_) return;
   lines_.push_back(std::to_string(tick) + " " + text);
@@ -21,4 +23,13 @@ std::string toneEventText(const ToneEntry& entry) {
       return "silence " + ticks;
   }
   return "rest " + ticks;
+}
+
+void writeEventsFile(const std::filesystem::path& path, const EventLog& log) {
+  OutputFile file(path);
+  for (const std::string& line : log.lines()) {
+    file.write(line);
+    file.write("\n");
+  }
+  file.commit();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,7 @@ class EventLog {
 };
 
 std::string toneEventText(const ToneEntry& entry);
+
+// The log as its file, one line an event, written whole or not at all ("-": standard output);
+// throws std::runtime_error naming the file when it cannot be.
+void writeEventsFile(const std::filesystem::path& path, const EventLog& log);

@@ -50,7 +50,42 @@ const std::vector<NamedKey>& namedKeys() {
   return table;
 }
 
+// Enough of a name to recognise it by, however long the file made it.
+constexpr std::size_t kLongestShownName = 40;
+constexpr std::string_view kCutMark = "...";
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kLastPrintable = 0x7E;
+
+std::string hexEscape(unsigned char byte) {
+  std::array<char, 5> hex{};
+  std::snprintf(hex.data(), hex.size(), "\\x%02x", byte);
+  return hex.data();
+}
+
 }  // namespace
+
+std::string shownInMessage(std::string_view text) {
+  std::vector<std::string> pieces;
+  std::size_t length = 0;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    pieces.push_back(byte == '\\' ? std::string("\\\\")
+                     : byte < kFirstPrintable || byte > kLastPrintable
+                         ? hexEscape(byte)
+                         : std::string(1, static_cast<char>(byte)));
+    length += pieces.back().size();
+    if (length > kLongestShownName) break;  // cut in any case: no need to look further
+  }
+  const bool cut = length > kLongestShownName;
+  const std::size_t room = cut ? kLongestShownName - kCutMark.size() : kLongestShownName;
+  std::string shown;
+  // Whole characters and escapes only, so that a cut never leaves half an escape.
+  for (const std::string& piece : pieces) {
+    if (shown.size() + piece.size() > room) break;
+    shown += piece;
+  }
+  return cut ? shown + std::string(kCutMark) : shown;
+}
 
 std::optional<Key> keyFromName(std::string_view name) {
   for (const auto& named : namedKeys())
@@ -74,13 +109,13 @@ std::vector<Key> parseKeysText(std::string_view text, std::string& error) {
     }
     const std::size_t close = text.find('>', i + 1);
     if (close == std::string_view::npos) {
-      error = "unclosed key name: " + std::string(text.substr(i, 16));
+      error = "unclosed key name: " + shownInMessage(text.substr(i, kLongestShownName + 1));
       return {};
     }
     const std::string_view name = text.substr(i + 1, close - i - 1);
     const auto key = keyFromName(name);
     if (!key) {
-      error = "unknown key name: <" + std::string(name) + ">";
+      error = "unknown key name: <" + shownInMessage(name) + ">";
       return {};
     }
     result.push_back(*key);

@@ -16,6 +16,11 @@ std::optional<Key> keyFromName(std::string_view name);
 // to a message naming it and the result is empty.
 std::vector<Key> parseKeysText(std::string_view text, std::string& error);
 
+// Text from a file as an error message may show it: at most 40 characters, cut with "...",
+// every byte that is not printable ASCII as \xNN and a backslash doubled, so that nothing of it
+// can act on the terminal that shows the message.
+std::string shownInMessage(std::string_view text);
+
 // A key as the keys file would write it: an ordinary character as itself, Enter as <Enter>, a
 // blank as <Space>, '<' as <lt>, other keys by name.
 std::string keyName(const Key& key);

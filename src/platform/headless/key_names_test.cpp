@@ -28,6 +28,28 @@ TEST(KeyNames, UnknownAndUnclosedNamesAreNamedInTheError) {
   EXPECT_NE(error.find("unclosed"), std::string::npos);
 }
 
+TEST(KeyNames, TextInMessagesIsShortAndPrintable) {
+  const std::string forty(40, 'a');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Foo", "Foo"},
+      {forty, forty},
+      {forty + "b", std::string(37, 'a') + "..."},
+      {"\x1b[2J\x07\x7f\xe9", "\\x1b[2J\\x07\\x7f\\xe9"},
+      {"a\\b", "a\\\\b"},
+      // A cut never leaves half an escape.
+      {std::string(34, 'a') + "\x1b" + forty, std::string(34, 'a') + "..."},
+      {std::string(33, 'a') + "\x1b" + forty, std::string(33, 'a') + "\\x1b..."},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(shownInMessage(text), shown) << text;
+  std::string error;
+  EXPECT_TRUE(parseKeysText("<" + std::string(5'000'000, '\x1b') + ">", error).empty());
+  EXPECT_EQ(error, "unknown key name: <" +
+                       std::string("\\x1b\\x1b\\x1b\\x1b\\x1b\\x1b\\x1b\\x1b\\x1b...") + ">");
+  EXPECT_TRUE(parseKeysText("ok <Up" + std::string(100, '\n'), error).empty());
+  EXPECT_EQ(error,
+            "unclosed key name: <Up" + std::string("\\x0a\\x0a\\x0a\\x0a\\x0a\\x0a\\x0a\\x0a..."));
+}
+
 TEST(KeyNames, EventNamesRoundTripThroughTheKeysFile) {
   const std::vector<std::pair<Key, std::string>> cases = {
       {"a", "a"},

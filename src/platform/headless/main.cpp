@@ -1,6 +1,7 @@
 // roulette-script: the whole game on the headless host, driven by a keys file.
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,13 @@ int main(int argc, char** argv) {
   useBinaryStandardStreams();
 #endif
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = answerInfoRequest(args, "roulette-script", kScriptUsage, std::cout))
+  std::optional<ScriptOptions> options;
+  if (const auto status = readCommandLine(args, "roulette-script", kScriptUsage, kExitBadArguments,
+                                          [&](std::string& problem) {
+                                            options = parseScriptOptions(args, problem);
+                                            return options.has_value();
+                                          }))
     return *status;
-  std::string error;
-  const auto options = parseScriptOptions(args, error);
-  if (!options) {
-    std::cerr << "roulette-script: " << error << "\n" << kScriptUsage << "\n";
-    return kExitBadArguments;
-  }
   try {
     return runScript(*options);
   } catch (const std::exception& e) {

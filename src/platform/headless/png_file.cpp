@@ -3,12 +3,10 @@
 #include "platform/headless/png_file.h"
 
 #include <array>
-#include <fstream>
-#include <stdexcept>
 #include <string_view>
 
 #include "platform/headless/zlib_stream.h"
-#include "platform/kit/program/utf8_path.h"
+#include "platform/kit/program/output_file.h"
 
 namespace {
 
@@ -82,10 +80,7 @@ std::vector<std::uint8_t> encodeRgbaPng(int width, int height, std::span<const s
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + utf8FromPath(path));
+  writeOutputFile(path, bytes);
 }
 
 void writePngFile(const std::filesystem::path& path, const IndexedImage& image) {

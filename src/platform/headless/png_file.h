@@ -16,6 +16,6 @@ std::vector<std::uint8_t> encodePng(const IndexedImage& image);
 // use.
 std::vector<std::uint8_t> encodeRgbaPng(int width, int height, std::span<const std::uint8_t> rgba);
 
-// Throws std::runtime_error when the file cannot be written.
+// Each writes its file whole or not at all; throws std::runtime_error naming it when it cannot.
 void writePngFile(const std::filesystem::path& path, const IndexedImage& image);
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

@@ -39,5 +39,9 @@ std::optional<ScriptOptions> parseScriptOptions(const std::vector<std::string>& 
       return std::nullopt;
     }
   }
+  if (options.events_file == "-" && options.wav_file == "-") {
+    error = "--events and --wav cannot both be standard output ('-')";
+    return std::nullopt;
+  }
   return options;
 }

@@ -2,12 +2,11 @@
 #include "platform/headless/script_session.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <stdexcept>
 
 #include "platform/headless/key_names.h"
+#include "platform/headless/keys_file.h"
 #include "platform/kit/program/utf8_path.h"
 #include "platform/kit/sound/square_synth.h"
 #include "platform/kit/sound/wav_file.h"
@@ -16,12 +15,6 @@
 namespace {
 
 constexpr int kWavSampleRateHz = 48000;
-
-std::string readAll(std::istream& in) {
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 }  // namespace
 
@@ -48,7 +41,14 @@ int ScriptSession::run(std::string& error_out, const std::function<void(Game&)>&
     error_out = "script ended";
   }
   assembled_.music().stop();
-  snapshots_.write(screen_);
+  // A last snapshot that cannot be written fails the run, unless it failed already: the first
+  // reason stands.
+  try {
+    snapshots_.write(screen_);
+  } catch (const std::runtime_error& e) {
+    if (status != kFailureStatus) error_out = e.what();
+    status = kFailureStatus;
+  }
   events_.add(clock_.now_ticks, "exit " + std::to_string(status));
   return status;
 }
@@ -64,19 +64,13 @@ int runScript(const ScriptOptions& options) {
   const std::string events_file = absolute(options.events_file);
   const std::string wav_file = absolute(options.wav_file);
 
-  std::string keys_text;
-  if (keys_file == "-") {
-    keys_text = readAll(std::cin);
-  } else if (!keys_file.empty()) {
-    std::ifstream in(pathFromUtf8(keys_file), std::ios::binary);
-    if (!in) {
-      std::cerr << "roulette-script: cannot read keys file " << keys_file << "\n";
-      return kExitBadArguments;
-    }
-    keys_text = readAll(in);
-  }
   std::string error;
-  const std::vector<Key> keys = parseKeysText(keys_text, error);
+  const auto keys_text = readKeysFile(keys_file, error);
+  if (!keys_text) {
+    std::cerr << "roulette-script: " << error << "\n";
+    return kExitBadArguments;
+  }
+  const std::vector<Key> keys = parseKeysText(*keys_text, error);
   if (!error.empty()) {
     std::cerr << "roulette-script: " << error << "\n";
     return kExitBadArguments;
@@ -94,23 +88,26 @@ int runScript(const ScriptOptions& options) {
     session = std::make_unique<ScriptSession>(
         ScriptRecording{screens_dir, !events_file.empty(), !wav_file.empty()});
   } catch (const std::exception& e) {
+    // The snapshots' folder could not be made: an output that cannot be written.
     std::cerr << "roulette-script: " << e.what() << "\n";
-    return kExitBadArguments;
+    return kExitFatal;
   }
   for (const Key& key : keys) session->system().keyBuffer().push(key);
   session->game().riggedNumbers.assign(options.numbers.begin(), options.numbers.end());
   status = session->run(error);
   if (!error.empty()) std::cerr << error << "\n";
 
-  if (!events_file.empty()) {
-    std::ofstream out(pathFromUtf8(events_file), std::ios::binary);
-    for (const auto& line : session->events().lines()) out << line << "\n";
-    if (!out) std::cerr << "roulette-script: cannot write " << events_file << "\n";
-  }
-  if (!wav_file.empty()) {
-    const auto samples =
-        renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
-    writeWavFile(pathFromUtf8(wav_file), samples, kWavSampleRateHz);
+  // An output that could not be written whole is a failure of the run, whatever the game did.
+  try {
+    if (!events_file.empty()) writeEventsFile(pathFromUtf8(events_file), session->events());
+    if (!wav_file.empty()) {
+      const auto samples =
+          renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
+      writeWavFile(pathFromUtf8(wav_file), samples, kWavSampleRateHz);
+    }
+  } catch (const std::runtime_error& e) {
+    std::cerr << "roulette-script: " << e.what() << "\n";
+    return kExitFatal;
   }
   return status;
 }

@@ -3,16 +3,21 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "platform/headless/png_file.h"
 #include "platform/kit/picture/screen_render.h"
+#include "platform/kit/program/output_file.h"
 #include "platform/kit/program/utf8_path.h"
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
-  if (!directory_.empty()) std::filesystem::create_directories(directory_);
+  if (directory_.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(directory_, error);
+  if (error)
+    throw std::runtime_error("cannot write " + directory_.string() + ": " + error.message());
 }
 
 void SnapshotWriter::write(const ScreenServices& screen) {
@@ -23,9 +28,9 @@ void SnapshotWriter::write(const ScreenServices& screen) {
   // Paths, not narrow strings, so that a directory named beyond ASCII is kept on Windows.
   const std::filesystem::path text_file = directory_ / (std::string(stem.data()) + ".txt");
   {
-    std::ofstream text(text_file, std::ios::binary);
-    text << readTextGrid(screen);
-    if (!text) throw std::runtime_error("cannot write " + utf8FromPath(text_file));
+    OutputFile text(text_file);
+    text.write(readTextGrid(screen));
+    text.commit();
   }
   writePngFile(directory_ / (std::string(stem.data()) + ".png"), renderScreen(screen));
 }

@@ -110,14 +110,13 @@ std::optional<int> playInWindow(bool terminal_instead) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = answerInfoRequest(args, "roulette", kRouletteUsage, std::cout))
+  std::optional<RouletteOptions> request;
+  if (const auto status =
+          readCommandLine(args, "roulette", kRouletteUsage, kExitUsage, [&](std::string& problem) {
+            request = parseRouletteOptions(args, problem);
+            return request.has_value();
+          }))
     return *status;
-  std::string problem;
-  const auto request = parseRouletteOptions(args, problem);
-  if (!request) {
-    std::cerr << "roulette: " << problem << '\n' << kRouletteUsage << '\n';
-    return kExitUsage;
-  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
 #ifdef _WIN32

@@ -8,15 +8,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/kit/posix/quiet_stderr.h"
+
 // The window could not be opened: there is no display to play on.
 struct NoDisplay : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One initialised SDL subsystem, shut down again when the handle goes.
+// One initialised SDL subsystem, shut down again when the handle goes. The libraries SDL tries
+// write their own lines while it starts (a Wayland library's "XDG_RUNTIME_DIR is invalid" without
+// a display): they mean nothing to a player, who reads the game's line from SDL's error instead.
 class SdlSubsystem {
  public:
-  explicit SdlSubsystem(Uint32 flags) : flags_(flags), ok_(SDL_InitSubSystem(flags) == 0) {}
+  explicit SdlSubsystem(Uint32 flags) : flags_(flags), ok_(initQuietly(flags)) {}
   ~SdlSubsystem() {
     if (ok_) SDL_QuitSubSystem(flags_);
   }
@@ -26,6 +30,11 @@ class SdlSubsystem {
   bool ok() const { return ok_; }
 
  private:
+  static bool initQuietly(Uint32 flags) {
+    const QuietStandardError quiet;
+    return SDL_InitSubSystem(flags) == 0;
+  }
+
   Uint32 flags_ = 0;
   bool ok_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/kit/picture/screen_render.h"
 #include "platform/screen_colors.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/window_manager.h"
 
 namespace {
@@ -74,6 +75,8 @@ WindowPresenter::WindowPresenter() {
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw NoDisplay("cannot draw in the window (" + sdlError() + ")");
+  // After SDL's own set-up, so that its handlers cannot take the place of the game's.
+  endGameWhenDisplayGoes();
 }
 
 SDL_Texture* WindowPresenter::textureFor(PixelSize size) {
