@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <system_error>
 
 #include "platform/kit/picture/screen_render.h"
 #include "platform/process_exit.h"
@@ -99,11 +100,15 @@ TEST(LoadPictureFile, ADirectoryOfThatNameIsNoFile) {
 // refused.
 TEST(LoadPictureFile, EndlessOrHugeFilesOfZerosAreDamaged) {
   ScratchDirectory dir;
-  std::filesystem::create_symlink("/dev/zero", "zero.GRH");
+  std::vector<const char*> names = {"sparse.GRH"};
+  // An endless file is a link to /dev/zero, which Windows has not.
+  std::error_code no_link;
+  std::filesystem::create_symlink("/dev/zero", "zero.GRH", no_link);
+  if (!no_link) names.push_back("zero.GRH");
   { std::ofstream sparse("sparse.GRH", std::ios::binary); }
   constexpr std::uintmax_t kTenGigabytes = std::uintmax_t{10} << 30;
   std::filesystem::resize_file("sparse.GRH", kTenGigabytes);
-  for (const char* name : {"zero.GRH", "sparse.GRH"}) {
+  for (const char* name : names) {
     SCOPED_TRACE(name);
     std::vector<std::uint8_t> buffer(4000, kUntouched);
     std::string error;

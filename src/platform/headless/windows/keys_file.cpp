@@ -1,13 +1,14 @@
 // Reading the keys file of roulette-script on Windows: bounded in size, a folder refused, the
 // name taken as UTF-8. Windows has no named pipes among its file names, so there is no writer to
 // wait for; standard input is in binary mode (the kit's Windows part sets it), so Ctrl+Z is a key.
+#include "platform/headless/keys_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <system_error>
 
-#include "platform/headless/keys_file.h"
 #include "platform/kit/program/utf8_path.h"
 
 namespace {
