@@ -7,7 +7,9 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/kit/picture/screen_render.h"
 #include "platform/process_exit.h"
@@ -100,14 +102,19 @@ TEST(LoadPictureFile, ADirectoryOfThatNameIsNoFile) {
 // refused.
 TEST(LoadPictureFile, EndlessOrHugeFilesOfZerosAreDamaged) {
   ScratchDirectory dir;
-  std::vector<const char*> names = {"sparse.GRH"};
-  // An endless file is a link to /dev/zero, which Windows has not.
+  std::ofstream("zeros.GRH", std::ios::binary) << std::string(4096, '\0');
+  std::vector<const char*> names = {"zeros.GRH"};
+  // An endless file, a link to /dev/zero, where links and /dev/zero exist.
   std::error_code no_link;
   std::filesystem::create_symlink("/dev/zero", "zero.GRH", no_link);
   if (!no_link) names.push_back("zero.GRH");
+#ifndef __EMSCRIPTEN__
+  // A huge sparse file; the browser build's files live in memory, where it cannot be made.
   { std::ofstream sparse("sparse.GRH", std::ios::binary); }
   constexpr std::uintmax_t kTenGigabytes = std::uintmax_t{10} << 30;
   std::filesystem::resize_file("sparse.GRH", kTenGigabytes);
+  names.push_back("sparse.GRH");
+#endif
   for (const char* name : names) {
     SCOPED_TRACE(name);
     std::vector<std::uint8_t> buffer(4000, kUntouched);

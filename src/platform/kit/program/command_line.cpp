@@ -49,9 +49,16 @@ std::optional<int> answerInfoRequest(const std::vector<std::string>& args, std::
 std::optional<int> readCommandLine(const std::vector<std::string>& args, std::string_view program,
                                    std::string_view usage, int usage_status,
                                    const std::function<bool(std::string& problem)>& parse) {
-  if (const auto status = answerInfoRequest(args, program, usage, std::cout)) return status;
+  return readCommandLine(args, program, usage, usage_status, parse, std::cout, std::cerr);
+}
+
+std::optional<int> readCommandLine(const std::vector<std::string>& args, std::string_view program,
+                                   std::string_view usage, int usage_status,
+                                   const std::function<bool(std::string& problem)>& parse,
+                                   std::ostream& out, std::ostream& err) {
+  if (const auto status = answerInfoRequest(args, program, usage, out)) return status;
   std::string problem;
   if (parse(problem)) return std::nullopt;
-  std::cerr << program << ": " << problem << '\n' << usage << '\n';
+  err << program << ": " << problem << '\n' << usage << '\n';
   return usage_status;
 }

@@ -28,3 +28,8 @@ inline constexpr int kExitUsage = 2;
 std::optional<int> readCommandLine(const std::vector<std::string>& args, std::string_view program,
                                    std::string_view usage, int usage_status,
                                    const std::function<bool(std::string& problem)>& parse);
+// The same, answering on `out` and telling problems on `err`.
+std::optional<int> readCommandLine(const std::vector<std::string>& args, std::string_view program,
+                                   std::string_view usage, int usage_status,
+                                   const std::function<bool(std::string& problem)>& parse,
+                                   std::ostream& out, std::ostream& err);

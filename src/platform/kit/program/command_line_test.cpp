@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,17 +44,19 @@ TEST(CommandLine, ReadOrEndAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front());
     bool parsed = false;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const std::optional<int> status =
-        readCommandLine(c.args, "prog", "USAGE", kExitUsage, [&](std::string& problem) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> status = readCommandLine(
+        c.args, "prog", "USAGE", kExitUsage,
+        [&](std::string& problem) {
           parsed = true;
           if (c.args.front() == "--good") return true;
           problem = c.args.front() + " is not known";
           return false;
-        });
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.want_error);
+        },
+        out, err);
+    EXPECT_EQ(err.str(), c.want_error);
+    EXPECT_EQ(out.str().empty(), c.want_status != 0);
     EXPECT_EQ(status, c.want_status);
     EXPECT_EQ(parsed, c.parsed);
   }
