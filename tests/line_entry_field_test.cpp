@@ -1,10 +1,10 @@
 // The line entries of the bet dialogue through roulette-script's session: what is typed, and the
 // entry's own "Redo from start", stay in the message box over the whole table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ constexpr PixelRect kMessageText{
 class LineEntryFieldTest : public ::testing::Test {
  protected:
   // The picture files are read from the current directory, where the build draws them.
-  void SetUp() override { ASSERT_EQ(::chdir(QUORVA_BUILD_DIR), 0); }
+  void SetUp() override { std::filesystem::current_path(QUORVA_BUILD_DIR); }
 
   // Plays the whole game, typing the batches of keys one after the other, each when the one
   // before has run out; keeps the screen at every such stop, the last one included.

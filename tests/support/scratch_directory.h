@@ -2,12 +2,10 @@
 // contents when the object goes; optionally the current directory while it lives.
 #pragma once
 
-#include <stdlib.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +15,20 @@ enum class MakeCurrent { No, Yes };
 class ScratchDirectory {
  public:
   explicit ScratchDirectory(std::string_view purpose, MakeCurrent current = MakeCurrent::No) {
-    // mkdtemp, not the process id: tests run side by side under node all have the same one.
-    std::string name =
-        (std::filesystem::temp_directory_path() / ("quorva-" + std::string(purpose) + "-XXXXXX"))
-            .string();
-    if (::mkdtemp(name.data()) == nullptr)
-      throw std::filesystem::filesystem_error("cannot make a scratch directory", name,
-                                              std::error_code(errno, std::generic_category()));
-    path_ = name;
+    // A random name that no other test has made yet, not the process id: tests run side by side
+    // under node all have the same one. create_directory says whether it made the directory,
+    // so two tests never share one; the standard's way, as Windows has no mkdtemp.
+    constexpr int kAttempts = 100;
+    std::random_device entropy;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < kAttempts && path_.empty(); ++attempt) {
+      const auto candidate =
+          base / ("quorva-" + std::string(purpose) + "-" + std::to_string(entropy()));
+      if (std::filesystem::create_directory(candidate)) path_ = candidate;
+    }
+    if (path_.empty())
+      throw std::filesystem::filesystem_error("cannot make a scratch directory", base,
+                                              std::make_error_code(std::errc::file_exists));
     if (current == MakeCurrent::Yes) {
       previous_ = std::filesystem::current_path();
       std::filesystem::current_path(path_);

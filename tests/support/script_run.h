@@ -2,8 +2,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +69,39 @@ struct Options {
   std::filesystem::path dir;            // --dir, empty for the build directory
 };
 
+// Runs `args` (the program first) with standard error into `stderr_file`; its exit status, or
+// 128 plus the signal that ended it.
+inline int runProgram(std::vector<std::string> args, const std::filesystem::path& stderr_file) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+#ifdef _WIN32
+  // The child inherits standard error: it points at the file while the child runs. No argument
+  // here holds a blank, so none needs the quoting that _spawnv leaves to its caller.
+  std::fflush(stderr);
+  const int saved = ::_dup(2);
+  const int file = ::_wopen(stderr_file.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC, 0600);
+  ::_dup2(file, 2);
+  ::_close(file);
+  const std::string program = args.front() + ".exe";
+  const intptr_t status = ::_spawnv(_P_WAIT, program.c_str(), argv.data());
+  ::_dup2(saved, 2);
+  ::_close(saved);
+  return static_cast<int>(status);
+#else
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::FILE* err = std::freopen(stderr_file.c_str(), "w", stderr);
+    (void)err;
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+#endif
+}
+
 inline Run run(const Options& options) {
   namespace fs = std::filesystem;
   Run result;
@@ -91,19 +130,7 @@ inline Run run(const Options& options) {
   }
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
 
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::FILE* err = std::freopen(stderr_file.c_str(), "w", stderr);
-    (void)err;
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.exit_status = runProgram(args, stderr_file);
   result.stderr_text = readFile(stderr_file);
 
   std::vector<fs::path> txts;

@@ -16,9 +16,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import screen_match  # noqa: E402
 from window_game import (ANY_KEY_ROW, SETTLEMENT_FIGURES, WHEEL_BOX, Failure, Game,  # noqa: E402
-                         error_box, hear_tones, named_checks, place_window, show_screen,
-                         window_checks, xdotool)
+                         hear_tones, named_checks, place_window, show_screen, window_checks,
+                         xdotool)
 from screen_match import cells  # noqa: E402
+
+# The checks start `Game` by this module's name for it, so that a port's script can run them with
+# a subclass of its own in its place (the Windows game under wine: tests/windows/).
 
 PROMPT_ROW = cells(23, 23, 3, 34)  # "    Hit The Ever Popular Any Key"
 BLINKING_NOTICE_ROWS = cells(16, 19, 1, 80)
@@ -28,7 +31,6 @@ OPENING = "n" + "n" * 73 + "am"
 ROUND = "10\n17\n"
 # How long a blinking thing is watched for both of its states: a little over two blinks.
 BLINK_WATCH_S = 1.6
-CLOSE_WITHIN_S = 2.0
 # The spin tune sounds after the opening and again in the round, before the settlement's tune
 # (which follows the number the window draws).
 SPIN_TUNES = 2
@@ -120,8 +122,9 @@ def play_and_quit(build_dir, x, work_dir, script):
                     label="summary")
         game.key("space")
         notice = script.last_screen(OPENING + ROUND + "nn ")
-        show_screen(game, notice, [BLINKING_NOTICE_ROWS], label="closing-notice")
-        check_blinks(game, notice, BLINKING_NOTICE_ROWS, "notice")
+        if game.notice_sampled_exactly:
+            show_screen(game, notice, [BLINKING_NOTICE_ROWS], label="closing-notice")
+            check_blinks(game, notice, BLINKING_NOTICE_ROWS, "notice")
         game.key("space")
         status = game.wait_exit(10)
         if status != 0:
@@ -170,7 +173,7 @@ def close_window(build_dir, x, work_dir, script):
         took_s = time.monotonic() - closed_at
         if status != 0:
             raise Failure("close: exit status %d: %s" % (status, game.stderr_text()))
-        if took_s > CLOSE_WITHIN_S:
+        if took_s > game.close_within_s:
             raise Failure("close: the game took %.2f s to end" % took_s)
     finally:
         game.stop()
@@ -193,17 +196,17 @@ def missing_pictures(build_dir, x, work_dir, script):
     os.makedirs(empty)
     game = Game(build_dir, x, work_dir, "missing-pictures", cwd=empty)
     try:
-        _, _, bx, by, bw, bh = error_box(game, x, "missing pictures")
+        _, _, bx, by, bw, bh = game.error_box("missing pictures")
         # The box's one button (OK) sits centred near its bottom edge. A box just mapped may not
         # take a click yet on a loaded machine: click again until the game has gone.
         deadline = time.monotonic() + 10
         while game.process.poll() is None and time.monotonic() < deadline:
             xdotool(x, "mousemove", str(bx + bw // 2), str(by + bh * 3 // 4), "click", "1")
             try:
-                game.process.wait(timeout=1)
+                game.process.wait(timeout=game.box_close_within_s)
             except subprocess.TimeoutExpired:
                 pass
-        status = game.wait_exit(1)
+        status = game.wait_exit(game.box_close_within_s)
         message = game.stderr_text()
         if status != 1 or "wheel1.GRH" not in message:
             raise Failure("missing pictures: status %d, message %r" % (status, message))

@@ -67,11 +67,20 @@ class VirtualX:
 
 
 class Game:
-    """One run of build/roulette in the build directory, with its sound recorded to a file."""
+    """One run of build/roulette in the build directory, with its sound recorded to a file. A
+    port's script (the Windows game under wine) subclasses it to start its own program and to say
+    what its system allows for."""
+
+    # How long the game may take to end once its window is closed, and once its error box is.
+    close_within_s = 2.0
+    box_close_within_s = 1.0
+    # Whether the 80-column closing notice is drawn at a size where it samples pixel for pixel.
+    notice_sampled_exactly = True
 
     def __init__(self, build_dir, x, work_dir, name, cwd=None, with_display=True,
                  with_sound_device=True, env_changes=None):
         self.x = x
+        self.build_dir = build_dir
         self.audio_file = os.path.join(work_dir, name + "-audio.raw")
         self.stderr_path = os.path.join(work_dir, name + "-stderr.txt")
         # SDL's settings from outside could change what is tested; the renderer may be chosen.
@@ -94,10 +103,14 @@ class Game:
                 env[key] = value
         self.stderr = open(self.stderr_path, "w")
         self.started_at = time.monotonic()
-        self.process = subprocess.Popen([os.path.join(build_dir, "roulette")],
-                                        cwd=cwd or build_dir, env=env, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.process = self.popen(env, cwd or build_dir)
         self.window = None
+
+    def popen(self, env, cwd):
+        """Starts the game with its sound and display settings `env` in `cwd`."""
+        return subprocess.Popen([os.path.join(self.build_dir, "roulette")], cwd=cwd, env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=self.stderr)
 
     def find_window(self, timeout_s=15):
         deadline = time.monotonic() + timeout_s
@@ -142,6 +155,15 @@ class Game:
             self.process.kill()
             self.process.wait()
         self.stderr.close()
+
+    def error_box(self, label):
+        """The game's error box once it is up, as (window, title, x, y, width, height): the only
+        other window on this private screen (titled in a property the plain window name does
+        not show)."""
+        game_window = self.find_window()
+        return poll(lambda: next((w for w in self.x.display.top_windows()
+                                  if w[0] != game_window and w[4] > 0), None),
+                    15, "%s: no message box appeared" % label, interval_s=0.1)
 
 
 def xdotool(x, *args, check=True):
@@ -202,17 +224,6 @@ def place_window(game, width, height):
          "the window did not take the size %d x %d" % (width, height))
 
 
-def error_box(game, x, label):
-    """The game's error box, once it is up: the only other window on this private screen
-    (titled in a property the plain window name does not show)."""
-    game_window = game.find_window()
-    deadline = time.monotonic() + 15
-    while time.monotonic() < deadline:
-        boxes = [w for w in x.display.top_windows() if w[0] != game_window and w[4] > 0]
-        if boxes:
-            return boxes[0]
-        time.sleep(0.1)
-    raise Failure("%s: no message box appeared" % label)
 
 
 

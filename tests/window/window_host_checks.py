@@ -207,7 +207,7 @@ def sigterm_with_the_error_box_up(build_dir, x, work_dir, script):
     os.makedirs(empty)
     game = Game(build_dir, x, work_dir, "sigterm-box", cwd=empty)
     try:
-        box = window_game.error_box(game, x, "SIGTERM")
+        box = game.error_box("SIGTERM")
         stopped_by(game, signal.SIGTERM, 1)
         poll(lambda: all(w[0] != box[0] for w in x.display.top_windows()), STOP_WITHIN_S,
              "SIGTERM: the error box stayed on the screen")

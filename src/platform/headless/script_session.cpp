@@ -1,14 +1,13 @@
 // One scripted run of the whole game on the headless host.
 #include "platform/headless/script_session.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
 #include "platform/headless/key_names.h"
 #include "platform/headless/keys_file.h"
+#include "platform/kit/program/utf8_path.h"
 #include "platform/kit/sound/square_synth.h"
 #include "platform/kit/sound/wav_file.h"
 #include "platform/process_exit.h"
@@ -21,7 +20,7 @@ constexpr int kWavSampleRateHz = 48000;
 
 ScriptSession::ScriptSession(const ScriptRecording& recording)
     : events_(recording.events),
-      snapshots_(recording.screens_dir),
+      snapshots_(pathFromUtf8(recording.screens_dir)),
       presentation_(clock_, screen_),
       speaker_host_(clock_, presentation_, events_, recording.sound),
       system_host_(clock_, screen_, presentation_, events_, snapshots_),
@@ -58,7 +57,7 @@ int runScript(const ScriptOptions& options) {
   namespace fs = std::filesystem;
   // Paths given on the command line are the caller's, not the game directory's.
   const auto absolute = [](const std::string& path) {
-    return path.empty() || path == "-" ? path : fs::absolute(path).string();
+    return path.empty() || path == "-" ? path : utf8FromPath(fs::absolute(pathFromUtf8(path)));
   };
   const std::string keys_file = absolute(options.keys_file);
   const std::string screens_dir = absolute(options.screens_dir);
@@ -76,7 +75,9 @@ int runScript(const ScriptOptions& options) {
     std::cerr << "roulette-script: " << error << "\n";
     return kExitBadArguments;
   }
-  if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
+  std::error_code not_entered;
+  if (!options.dir.empty()) fs::current_path(pathFromUtf8(options.dir), not_entered);
+  if (not_entered) {
     std::cerr << "roulette-script: cannot enter directory " << options.dir << "\n";
     return kExitBadArguments;
   }
@@ -98,11 +99,11 @@ int runScript(const ScriptOptions& options) {
 
   // An output that could not be written whole is a failure of the run, whatever the game did.
   try {
-    if (!events_file.empty()) writeEventsFile(events_file, session->events());
+    if (!events_file.empty()) writeEventsFile(pathFromUtf8(events_file), session->events());
     if (!wav_file.empty()) {
       const auto samples =
           renderTimeline(session->soundTimeline(), session->clock().now_ticks, kWavSampleRateHz);
-      writeWavFile(wav_file, samples, kWavSampleRateHz);
+      writeWavFile(pathFromUtf8(wav_file), samples, kWavSampleRateHz);
     }
   } catch (const std::runtime_error& e) {
     std::cerr << "roulette-script: " << e.what() << "\n";

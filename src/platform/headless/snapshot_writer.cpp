@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "platform/headless/png_file.h"
 #include "platform/kit/picture/screen_render.h"
 #include "platform/kit/program/output_file.h"
+#include "platform/kit/program/utf8_path.h"
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path directory) : directory_(std::move(directory)) {
   if (directory_.empty()) return;
@@ -23,11 +25,12 @@ void SnapshotWriter::write(const ScreenServices& screen) {
   ++count_;
   std::array<char, 16> stem{};
   std::snprintf(stem.data(), stem.size(), "%04d", count_);
-  const std::filesystem::path base = directory_ / stem.data();
+  // Paths, not narrow strings, so that a directory named beyond ASCII is kept on Windows.
+  const std::filesystem::path text_file = directory_ / (std::string(stem.data()) + ".txt");
   {
-    OutputFile text(base.string() + ".txt");
+    OutputFile text(text_file);
     text.write(readTextGrid(screen));
     text.commit();
   }
-  writePngFile(base.string() + ".png", renderScreen(screen));
+  writePngFile(directory_ / (std::string(stem.data()) + ".png"), renderScreen(screen));
 }

@@ -1,7 +1,15 @@
 // roulette: the game in a window (the screen at 4:3, the keyboard and the speaker through SDL),
 // or, without a display, in the terminal it was started from.
+#ifdef _WIN32
+#include "platform/kit/windows/program_directory.h"
+#include "platform/kit/windows/stop_signals.h"
+#else
 #include <pthread.h>
 #include <unistd.h>
+
+#include "platform/kit/posix/stop_signals.h"
+#include "platform/terminal/terminal_game.h"
+#endif
 
 #include <cstdlib>
 #include <iostream>
@@ -10,7 +18,6 @@
 #include <vector>
 
 #include "platform/host/host_contract.h"
-#include "platform/kit/posix/stop_signals.h"
 #include "platform/kit/program/command_line.h"
 #include "platform/kit/program/game_assembly.h"
 #include "platform/kit/sound/sound_switch.h"
@@ -19,7 +26,6 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_speaker_host.h"
 #include "platform/sdl/window_host.h"
-#include "platform/terminal/terminal_game.h"
 
 namespace {
 
@@ -41,9 +47,28 @@ void onStopSignal(int) {
 // SDL's own log is for its developers; the player reads the game's messages only.
 void dropLibraryLog(void*, int, SDL_LogPriority, const char*) {}
 
+#ifdef _WIN32
+// Windows always has its desktop; the terminal host is not built for it.
+int playInTerminal(const RouletteOptions&) {
+  std::cerr << "roulette: the terminal game is not part of the Windows build\n";
+  return 1;
+}
+bool displayNamed() {
+  return true;
+}
+bool onTerminal() {
+  return false;
+}
+#else
 bool environmentNames(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
+}
+bool displayNamed() {
+  return environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY");
+}
+bool onTerminal() {
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 
 // The terminal takes the stop signals at its own wait point, so they reach it unblocked (also
@@ -53,6 +78,7 @@ int playInTerminal(const RouletteOptions& options) {
   pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
   return runTerminalGame(openSdlSpeaker, {options.picture, options.sound});
 }
+#endif
 
 // The window's game; nothing when there is no display and the terminal may be played instead.
 std::optional<int> playInWindow(bool terminal_instead) {
@@ -93,10 +119,13 @@ int main(int argc, char** argv) {
     return *status;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_LogSetOutputFunction(dropLibraryLog, nullptr);
-  const bool on_terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
-  const FrontEndChoice choice = chooseFrontEnd(
-      request->front_end, environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY"),
-      on_terminal);
+#ifdef _WIN32
+  // Departure: the picture files are read from the program's own folder, not the current one, as
+  // the Linux launcher enters the picture directory: a shortcut's "Start in" must not hide them.
+  enterProgramDirectory();
+#endif
+  const bool on_terminal = onTerminal();
+  const FrontEndChoice choice = chooseFrontEnd(request->front_end, displayNamed(), on_terminal);
   switch (choice.front_end) {
     case FrontEnd::None:
       std::cerr << "roulette: cannot start: " << choice.why_none << ".\n";

@@ -8,7 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef _WIN32
+#include "platform/kit/windows/quiet_stderr.h"
+#else
 #include "platform/kit/posix/quiet_stderr.h"
+#endif
 
 // The window could not be opened: there is no display to play on.
 struct NoDisplay : std::runtime_error {

@@ -1,7 +1,9 @@
 // Opening the sound device, or the silent timer in its place, and waiting for the speaker.
 #include "platform/sdl/sdl_speaker_host.h"
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -11,11 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include "platform/kit/windows/quiet_stderr.h"
+#else
 #include "platform/kit/posix/quiet_stderr.h"
+#endif
 #include "platform/tone.h"
 
 namespace {
 
+#ifdef _WIN32
+// Windows' sound back ends report nothing on standard error.
+void quietAlsaReports() {}
+#else
 // ALSA's report hook, in the form its error handler takes.
 extern "C" void dropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
 
@@ -33,6 +43,7 @@ void quietAlsaReports() {
     reinterpret_cast<SetReport>(set)(dropAlsaReport);
   dlclose(alsa);  // SDL holds the library open for as long as it uses it
 }
+#endif
 
 void renderCallback(void* speaker, Uint8* stream, int length_bytes) {
   const auto frames = static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t);

@@ -49,7 +49,10 @@ TEST(OutputFile, ThroughALinkTheFileItNamesIsReplaced) {
   const fs::path real = scratch.path() / "real.txt";
   const fs::path link = scratch.path() / "link.txt";
   std::ofstream(real) << "old";
-  fs::create_symlink(real, link);
+  std::error_code no_link;
+  fs::create_symlink(real, link, no_link);
+  // Windows gives links to administrators alone (and wine to nobody).
+  if (no_link) GTEST_SKIP() << "no symbolic links here: " << no_link.message();
   writeOutputFile(link, std::vector<std::uint8_t>{'n', 'e', 'w'});
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(contentOf(real), "new");

@@ -30,7 +30,6 @@ TEST(AudioWavFile, WritesSixteenBitMonoPcm) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
-  std::filesystem::remove(path);
   ASSERT_EQ(b.size(), 44u + 2 * samples.size());
   EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
   EXPECT_EQ(le32(b, 4), b.size() - 8);
