@@ -16,3 +16,9 @@ inline constexpr int kKeysPipeWaitMilliseconds = 1000;
 // why and naming the file, when it cannot be read, is a folder, is longer than the limit or is a
 // pipe with no writer within the wait.
 std::optional<std::string> readKeysFile(const std::string& path, std::string& error);
+
+// The system's part (keys_file_posix.cpp, windows/keys_file.cpp): the bytes of the file at `path`,
+// or of standard input when `standard_input`, at most one past the limit; nothing, with `why`
+// set, when they cannot be read.
+std::optional<std::string> readKeysBytes(const std::string& path, bool standard_input,
+                                         std::string& why);

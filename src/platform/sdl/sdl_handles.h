@@ -8,11 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#ifdef _WIN32
-#include "platform/kit/windows/quiet_stderr.h"
-#else
-#include "platform/kit/posix/quiet_stderr.h"
-#endif
+#include "platform/kit/system/quiet_stderr.h"
 
 // The window could not be opened: there is no display to play on.
 struct NoDisplay : std::runtime_error {

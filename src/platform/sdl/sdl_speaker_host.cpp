@@ -13,11 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#ifdef _WIN32
-#include "platform/kit/windows/quiet_stderr.h"
-#else
-#include "platform/kit/posix/quiet_stderr.h"
-#endif
+#include "platform/kit/system/quiet_stderr.h"
 #include "platform/tone.h"
 
 namespace {

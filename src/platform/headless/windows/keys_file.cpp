@@ -1,4 +1,4 @@
-// Reading the keys file of roulette-script on Windows: bounded in size, a folder refused, the
+// The bytes of roulette-script's keys file on Windows: bounded in size, a folder refused, the
 // name taken as UTF-8. Windows has no named pipes among its file names, so there is no writer to
 // wait for; standard input is in binary mode (the kit's Windows part sets it), so Ctrl+Z is a key.
 #include "platform/headless/keys_file.h"
@@ -24,29 +24,20 @@ std::string readBounded(std::istream& in) {
 
 }  // namespace
 
-std::optional<std::string> readKeysFile(const std::string& path, std::string& error) {
-  error.clear();
-  if (path.empty()) return std::string();
-  const bool standard_input = path == "-";
-  const std::string name = standard_input ? "standard input" : path;
-  const auto refuse = [&](const std::string& why) -> std::optional<std::string> {
-    error = "cannot read keys file " + name + ": " + why;
+std::optional<std::string> readKeysBytes(const std::string& path, bool standard_input,
+                                         std::string& why) {
+  if (standard_input) return readBounded(std::cin);
+  const std::filesystem::path file = pathFromUtf8(path);
+  std::error_code code;
+  if (std::filesystem::is_directory(file, code)) {
+    why = "it is a folder";
     return std::nullopt;
-  };
-  std::string text;
-  if (standard_input) {
-    text = readBounded(std::cin);
-  } else {
-    const std::filesystem::path file = pathFromUtf8(path);
-    std::error_code code;
-    if (std::filesystem::is_directory(file, code)) return refuse("it is a folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return refuse("it cannot be opened");
-    text = readBounded(in);
-    if (in.bad()) return refuse("it cannot be read");
   }
-  if (text.size() > kKeysFileLimitBytes)
-    return refuse("longer than " + std::to_string(kKeysFileLimitBytes >> 20) +
-                  " MB, the most a keys file may hold");
+  std::ifstream in(file, std::ios::binary);
+  std::string text = in ? readBounded(in) : std::string();
+  if (!in && !in.eof()) {
+    why = "it cannot be read";
+    return std::nullopt;
+  }
   return text;
 }

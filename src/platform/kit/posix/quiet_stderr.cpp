@@ -1,5 +1,5 @@
 // Swapping standard error's file descriptor for the null device and back.
-#include "platform/kit/posix/quiet_stderr.h"
+#include "platform/kit/system/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Swapping the C runtime's standard error for the null device and back.
-#include "platform/kit/windows/quiet_stderr.h"
+#include "platform/kit/system/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <io.h>

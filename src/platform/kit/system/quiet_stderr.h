@@ -1,5 +1,7 @@
-// Standard error sent nowhere for a while: sound libraries write their own diagnostics there when
-// no device answers, and the player should read only the game's one line about it.
+// Standard error sent nowhere for a while: sound libraries and drivers write their own
+// diagnostics there when no device answers, and the player should read only the game's one line
+// about it. Each system's kit (posix/, windows/) builds it its own way; a Windows program without
+// a console has no standard error at all, and then there is nothing to quiet.
 #pragma once
 
 class QuietStandardError {
