@@ -25,10 +25,6 @@ namespace {
 
 constexpr std::string_view kNumbersParameter = "numbers=";
 
-}  // namespace
-
-namespace {
-
 const GameState* g_watched = nullptr;
 
 }  // namespace
