@@ -22,9 +22,8 @@ bool ScriptPresentation::framePending() {
   return screen_.changedSincePresented();
 }
 
-bool ScriptPresentation::present() {
+void ScriptPresentation::present() {
   screen_.markPresented();
-  return true;
 }
 
 ScriptSystemHost::ScriptSystemHost(VirtualClock& clock, ScreenServices& screen,

@@ -29,7 +29,7 @@ class ScriptPresentation : private PresentationHost {
   std::int64_t timelineTicks() override { return clock_.now_ticks; }
   void waitUntilTimelineTick(std::int64_t tick) override;
   bool framePending() override;
-  bool present() override;
+  void present() override;
 
   VirtualClock& clock_;
   ScreenServices& screen_;

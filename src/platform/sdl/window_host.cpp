@@ -31,11 +31,10 @@ bool WindowHost::framePending() {
   return redraw_needed_ || screen_.changedSincePresented() || blink().frameDue(Clock::now());
 }
 
-bool WindowHost::present() {
+void WindowHost::present() {
   presenter_.present(screen_, blink().presentPhase(screen_, Clock::now()));
   screen_.markPresented();
   redraw_needed_ = false;
-  return true;
 }
 
 // The player sees why in a message box, a terminal on the error output.

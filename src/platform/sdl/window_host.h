@@ -32,7 +32,7 @@ class WindowHost : public RealTimeHost, public SoundSwitchSocket {
   // RealTimeHost.
   void takeEvents(std::chrono::milliseconds timeout, EventWait wait) override;
   bool framePending() override;
-  bool present() override;
+  void present() override;
 
   void handleEvent(const SDL_Event& event);
   void toggleSound();

@@ -87,10 +87,9 @@ bool TerminalHost::framePending() {
   return presenter_.pending(screen_, blink().visibleAt(Clock::now()));
 }
 
-bool TerminalHost::present() {
+void TerminalHost::present() {
   session_.write(presenter_.present(screen_, blink().presentPhase(screen_, Clock::now())));
   screen_.markPresented();
-  return true;
 }
 
 void TerminalHost::handleInput(const TerminalInput& input) {

@@ -54,7 +54,7 @@ class TerminalHost : public RealTimeHost, public SoundSwitchSocket {
   // RealTimeHost.
   void takeEvents(std::chrono::milliseconds timeout, EventWait wait) override;
   bool framePending() override;
-  bool present() override;
+  void present() override;
 
   void askTerminalOnce();
   void awaitAnswers();

@@ -21,16 +21,15 @@ bool WebHost::framePending() {
   return screen_.changedSincePresented() || blink().frameDue(Clock::now());
 }
 
-bool WebHost::present() {
+void WebHost::present() {
   // A hidden page draws nothing; the game keeps its timeline, and the picture of the moment is
   // shown once the page is seen again.
-  if (!browser::pageVisible()) return false;
+  if (!browser::pageVisible()) return;
   const FrameSize size = framePixels(screen_, blink().presentPhase(screen_, Clock::now()), rgba_);
   const std::optional<CellPosition> cursor = screen_.lineCursor();
   browser::showFrame(rgba_.data(), size.width, size.height, cursor ? cursor->row : 0,
                      cursor ? cursor->column : 0);
   screen_.markPresented();
-  return true;
 }
 
 // Keys arrive while the browser has the thread, so there is nothing to take without a wait. While

@@ -31,7 +31,7 @@ class WebHost : public RealTimeHost {
   // RealTimeHost.
   void takeEvents(std::chrono::milliseconds timeout, EventWait wait) override;
   bool framePending() override;
-  bool present() override;
+  void present() override;
 
   ScreenServices& screen_;
   std::vector<std::uint8_t> rgba_;

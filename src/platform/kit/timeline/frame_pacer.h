@@ -31,9 +31,9 @@ class PresentationHost {
   virtual void waitUntilTimelineTick(std::int64_t tick) = 0;
   // Whether the screen shows something not yet presented.
   virtual bool framePending() = 0;
-  // Shows the screen now; false when the host cannot draw at the moment (a hidden page), the
-  // picture then staying pending. The timeline goes on either way: nothing waits to be seen.
-  virtual bool present() = 0;
+  // Shows the screen now. A host that cannot draw at the moment (a hidden page) leaves it
+  // unpresented, so that it stays pending; the timeline goes on either way.
+  virtual void present() = 0;
 };
 
 // Watches the host's screen from construction on and applies the timeline to it.

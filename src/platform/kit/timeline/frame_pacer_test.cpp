@@ -20,12 +20,11 @@ class VirtualPresentation : public PresentationHost {
     now_ticks = (tick + wake_step_ticks - 1) / wake_step_ticks * wake_step_ticks;
   }
   bool framePending() override { return screen.changedSincePresented(); }
-  bool present() override {
+  void present() override {
     // A host that cannot draw until `draws_from_tick` (a hidden page) shows nothing before.
-    if (now_ticks < draws_from_tick) return false;
+    if (now_ticks < draws_from_tick) return;
     screen.markPresented();
     presented_at.push_back(now_ticks);
-    return true;
   }
 
   std::int64_t now_ticks = 1000;
