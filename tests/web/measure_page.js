@@ -1,7 +1,8 @@
 'use strict';
 // The page's figures in headless chromium on this machine, each against its goal:
-// - the bytes of a first visit to the site, gzip-compressed as scripts/web and the tests' server
-//   send them, until the service worker has cached the page's files;
+// - the bytes of a first visit to the site, until the service worker has cached the page's files,
+//   as scripts/web and the tests' server send them: the build's gzip copies, and its brotli ones
+//   for a browser that takes those;
 // - the time from navigation to the first frame on Slow 4G as Lighthouse defines it (150 ms round
 //   trip, 1.6 Mbit/s down) with the CPU slowed four times, the median of three cold visits;
 // - the main thread's CPU while the game waits at "Your Bet?" after the sound was unlocked, from
@@ -25,9 +26,11 @@ const kFrameMs = 1000 / 60;
 // Slow 4G as Lighthouse's mobile figures assume it, and its CPU slowdown.
 const kSlow4g = { offline: false, latency: 150, downloadThroughput: (1638.4 * 1000) / 8, uploadThroughput: (675 * 1000) / 8 };
 const kCpuSlowdown = 4;
-// The game's timeline: a tick is 2048/1193180 s; each wheel frame stays up 50 ticks, two a turn.
+// The game's timeline: a tick is 2048/1193180 s; each wheel frame stays up 50 ticks, two a turn,
+// and the first goes up at once, so that a spin of N turns lasts 2N - 1 wheel frames.
 const kTickMs = (2048 / 1193180) * 1000;
-const kTurnMs = 2 * 50 * kTickMs;
+const kWheelFrameMs = 50 * kTickMs;
+const timelineMs = (turns) => (2 * turns - 1) * kWheelFrameMs;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -42,8 +45,8 @@ function median(values) {
 }
 
 // A fresh browser and server for one measurement.
-async function withPage(dir, run) {
-  const server = await startServer(dir);
+async function withPage(dir, run, serving = {}) {
+  const server = await startServer(dir, serving);
   const chromium = await launchChromium();
   try {
     const page = await chromium.browser.newPage();
@@ -67,7 +70,7 @@ async function watchFirstFrame(page) {
   });
 }
 
-async function firstVisitBytes() {
+async function firstVisitBytes(codings) {
   return withPage(siteDir, async (page, server) => {
     await watchFirstFrame(page);
     await page.goto(server.url);
@@ -75,7 +78,7 @@ async function firstVisitBytes() {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForNetworkIdle({ idleTime: 500, timeout: kTimeoutMs });
     return { ...server.sent };
-  });
+  }, { codings });
 }
 
 async function coldFirstFrameMs() {
@@ -190,16 +193,20 @@ async function main() {
   for (const music of [false, true]) {
     const visible = await spinLength(music, false);
     const hidden = await spinLength(music, true);
-    const perTurn = (run) => run.ms / (run.turns * kTurnMs);
-    const difference = 100 * (perTurn(hidden) / perTurn(visible) - 1);
-    console.log(`spin with music ${music ? 'on' : 'off'}: visible ${visible.ms} ms for ${visible.turns} turns (${perTurn(visible).toFixed(3)} of the timeline's ${(visible.turns * kTurnMs).toFixed(0)} ms), ` +
-      `hidden (${hidden.visibility}) ${hidden.ms} ms for ${hidden.turns} turns (${perTurn(hidden).toFixed(3)}): ${difference >= 0 ? '+' : ''}${difference.toFixed(1)} % (goal: within 5 %)`);
+    // The turns are drawn at random, so each spin is set against its own length on the timeline.
+    const share = (run) => run.ms / timelineMs(run.turns);
+    const difference = 100 * (share(hidden) / share(visible) - 1);
+    const told = (run) => `${run.ms} ms for ${run.turns} turns (${share(run).toFixed(3)} of the timeline's ${timelineMs(run.turns).toFixed(0)} ms)`;
+    console.log(`spin with music ${music ? 'on' : 'off'}: visible ${told(visible)}, hidden (${hidden.visibility}) ${told(hidden)}: ` +
+      `${difference >= 0 ? '+' : ''}${difference.toFixed(1)} % (goal: within 5 %)`);
   }
 }
 
 async function otherFigures() {
-  const visit = await firstVisitBytes();
+  const visit = await firstVisitBytes(['gzip']);
   console.log(`first visit: ${visit.bytes} bytes gzip-compressed in ${visit.requests} requests (goal: 135 kB or less)`);
+  const brotli = await firstVisitBytes(['br', 'gzip']);
+  console.log(`first visit where the browser takes brotli too: ${brotli.bytes} bytes`);
 
   const cold = [];
   for (let i = 0; i < kColdVisits; ++i) cold.push(await coldFirstFrameMs());

@@ -253,8 +253,18 @@ async function quiet_when_idle({ browser, server }) {
     await page.keyboard.type(key);
     await waitingAfter(page, index + 2);
   }
-  // "Your Bet?": the cursor blinks every 267 ms, each phase one timer.
-  assert.strictEqual(await quietFor('at "Your Bet?"', Math.ceil(kQuietMs / 267) + 1), 'suspended');
+  // "Your Bet?": the page blinks the cursor over its cell, so the game sets no timer for it.
+  const cursor = await page.evaluate(() => {
+    const box = document.getElementById('cursor').getBoundingClientRect();
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    const cell = { width: screen.width / window.quorva.scale.width * 8, height: screen.height / window.quorva.scale.height * 8 };
+    const { row, column } = window.quorva.cursor;
+    const blinks = document.getElementById('cursor').getAnimations().map((a) => a.playState);
+    return { dx: box.left - (screen.left + (column - 1) * cell.width), dy: box.top - (screen.top + (row - 1) * cell.height), dw: box.width - cell.width, dh: box.height - cell.height, blinks };
+  });
+  for (const key of ['dx', 'dy', 'dw', 'dh']) assert.ok(Math.abs(cursor[key]) < 1, `the cursor box is off its cell: ${JSON.stringify(cursor)}`);
+  assert.deepStrictEqual(cursor.blinks, ['running'], 'the cursor does not blink');
+  assert.strictEqual(await quietFor('at "Your Bet?"', 0), 'suspended');
   // $10 on 17, no other bet, the spin, Play Again N, and the two screens of the end.
   for (const [index, key] of ['1', '0', '\n', '1', '7', '\n', 'n', 'n', ' ', ' '].entries()) {
     await waitingAfter(page, index + 3);

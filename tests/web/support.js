@@ -24,10 +24,12 @@ const kContentTypes = {
   '.png': 'image/png',
 };
 
-// Serves `siteDir` on 127.0.0.1 at a free port as scripts/web does: gzip when asked, the files
-// with a version in their address cached for good, the page and the service worker revalidated.
-// Counts the bytes it sends. `offline` set makes every request fail, as with no network.
-function startServer(siteDir) {
+// Serves `siteDir` on 127.0.0.1 at a free port as scripts/web does: the brotli or gzip copy
+// beside a file when the browser takes that coding (gzip made here when there is no copy), the
+// files with a version in their address cached for good, the page and the service worker
+// revalidated. `codings` limits the codings it uses. Counts the bytes it sends. `offline` set makes
+// every request fail, as with no network.
+function startServer(siteDir, { codings = ['br', 'gzip'] } = {}) {
   const sent = { bytes: 0, requests: 0, offline: false };
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -47,9 +49,12 @@ function startServer(siteDir) {
       'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': url.searchParams.has('v') ? 'public, max-age=31536000, immutable' : 'no-cache',
     };
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = zlib.gzipSync(body, { level: 9 });
-      headers['Content-Encoding'] = 'gzip';
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((part) => part.trim().split(';')[0]);
+    const coding = codings.find((c) => accepted.includes(c) && (c === 'gzip' || fs.existsSync(`${file}.${c === 'br' ? 'br' : 'gz'}`)));
+    if (coding && path.extname(file) !== '.png') {
+      const copy = `${file}.${coding === 'br' ? 'br' : 'gz'}`;
+      body = fs.existsSync(copy) ? fs.readFileSync(copy) : zlib.gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = coding;
     }
     headers['Content-Length'] = body.length;
     sent.bytes += body.length;

@@ -4,9 +4,10 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height, int row, int column), {
-  Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, row, column);
+EM_JS(void, js_show_frame, (const std::uint8_t* rgba, int width, int height, int row, int column, int rgb), {
+  Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, row, column, rgb);
 });
+EM_JS(void, js_set_blink_phase, (int ms), { Module.page.blinkPhaseMs = ms; });
 EM_ASYNC_JS(void, js_wait_for_event, (double timeout_ms, int waiting_for_key), {
   await Module.page.waitForEvent(timeout_ms, waiting_for_key !== 0);
 });
@@ -22,8 +23,13 @@ EM_JS(void, js_audio_wanted, (), { Module.page.audioWanted(); });
 
 namespace browser {
 
-void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column) {
-  js_show_frame(rgba, width, height, cursor_row, cursor_column);
+void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column,
+               int cursor_rgb) {
+  js_show_frame(rgba, width, height, cursor_row, cursor_column, cursor_rgb);
+}
+
+void setCursorBlinkPhase(int phase_ms) {
+  js_set_blink_phase(phase_ms);
 }
 
 void waitForEvent(double timeout_ms, bool waiting_for_key) {

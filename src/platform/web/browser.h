@@ -8,9 +8,13 @@
 
 namespace browser {
 
-// Shows a picture of `width` x `height` RGBA pixels, scaled into the page's 4:3 area; the page
-// tells its tests where the line entry's cursor cell is (row and column from 1, 0 for none).
-void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column);
+// Shows a picture of `width` x `height` RGBA pixels, scaled into the page's 4:3 area, with the line
+// entry's block cursor blinking over its cell (row and column from 1, 0 for none) in the colour
+// 0xRRGGBB.
+void showFrame(const std::uint8_t* rgba, int width, int height, int cursor_row, int cursor_column,
+               int cursor_rgb);
+// The length of each phase of that cursor's blink.
+void setCursorBlinkPhase(int phase_ms);
 // Gives the browser the thread until a key press arrives or `timeout_ms` have passed (with
 // kUntilKey, until a key press: the page then runs no timer); the page tells its tests whether
 // the game is waiting for a key meanwhile.

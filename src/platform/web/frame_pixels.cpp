@@ -2,7 +2,6 @@
 #include "platform/web/frame_pixels.h"
 
 #include "platform/kit/picture/screen_render.h"
-#include "platform/screen_colors.h"
 
 namespace {
 
@@ -27,18 +26,11 @@ FrameSize framePixels(const ScreenServices& screen, bool blink_visible,
   rgba.assign(image.pixels.size() * kBytesPerPixel, 0);
   for (std::size_t i = 0; i < image.pixels.size(); ++i)
     put(rgba, i, image.pixels[i] < image.palette.size() ? image.palette[image.pixels[i]] : Rgb{});
-  if (const auto cursor = screen.lineCursor(); cursor && blink_visible) {
-    const Rgb color =
-        screen.mode() == ScreenMode::Graphics
-            ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
-            : textColor(kTextModeCursorColor);
-    const int cell = ScreenServices::kCellSize;
-    for (int y = (cursor->row - 1) * cell; y < cursor->row * cell && y < image.height; ++y)
-      for (int x = (cursor->column - 1) * cell; x < cursor->column * cell && x < image.width; ++x)
-        put(rgba,
-            static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                static_cast<std::size_t>(x),
-            color);
-  }
   return {image.width, image.height};
+}
+
+Rgb cursorColor(const ScreenServices& screen) {
+  return screen.mode() == ScreenMode::Graphics
+             ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
+             : textColor(kTextModeCursorColor);
 }

@@ -1,5 +1,5 @@
-// The canvas picture: the screen's colours, its size in each mode, and the line entry's cursor
-// drawn over its cell only in the visible phase of the blink.
+// The canvas picture: the screen's colours, its size in each mode, blinking text only in the
+// visible phase, and the cursor left to the page in the colour typing has.
 #include "platform/web/frame_pixels.h"
 
 #include <gtest/gtest.h>
@@ -16,42 +16,42 @@ Rgb pixelAt(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
   return {rgba[at], rgba[at + 1], rgba[at + 2]};
 }
 
-TEST(FramePixels, TheCursorCellShowsOnlyInTheVisiblePhase) {
+TEST(FramePixels, TheCursorIsLeftToThePageInTheColourOfTyping) {
   ScreenServices screen;
   screen.setGraphicsMode();
   screen.setColorScheme(1, 1);
   screen.fillBox(0, 0, 319, 199, 2);
   screen.setLineCursor(CellPosition{2, 3});
-  const Rgb fill = graphicsColor(2, 1, 1);
-  const Rgb cursor = graphicsColor(ScreenServices::kGlyphColor, 1, 1);
   std::vector<std::uint8_t> rgba;
-
   const FrameSize shown = framePixels(screen, true, rgba);
   ASSERT_EQ(shown.width, 320);
   ASSERT_EQ(shown.height, 200);
   ASSERT_EQ(rgba.size(), 320U * 200U * 4U);
-  EXPECT_EQ(pixelAt(rgba, 320, 16, 8), cursor);  // the cell's corners
-  EXPECT_EQ(pixelAt(rgba, 320, 23, 15), cursor);
-  EXPECT_EQ(pixelAt(rgba, 320, 24, 8), fill);  // its neighbours
-  EXPECT_EQ(pixelAt(rgba, 320, 16, 16), fill);
-  EXPECT_EQ(pixelAt(rgba, 320, 15, 15), fill);
-
-  framePixels(screen, false, rgba);
-  EXPECT_EQ(pixelAt(rgba, 320, 16, 8), fill);
+  const Rgb fill = graphicsColor(2, 1, 1);
+  EXPECT_EQ(pixelAt(rgba, 320, 16, 8), fill);  // the cursor cell's corners
   EXPECT_EQ(pixelAt(rgba, 320, 23, 15), fill);
+  EXPECT_EQ(cursorColor(screen), graphicsColor(ScreenServices::kGlyphColor, 1, 1));
+  screen.setTextMode();
+  EXPECT_EQ(cursorColor(screen), textColor(7));
 }
 
-TEST(FramePixels, TheTextScreenIsEightyCellsWide) {
+TEST(FramePixels, BlinkingTextShowsOnlyInTheVisiblePhase) {
   ScreenServices screen;
   screen.setTextMode();
-  screen.setLineCursor(CellPosition{25, 80});
+  screen.setTextColor(31, 1);  // bright white on blue, blinking
+  screen.setTextPosition(25, 80);
+  screen.printText("#", false);
   std::vector<std::uint8_t> rgba;
   const FrameSize shown = framePixels(screen, true, rgba);
   EXPECT_EQ(shown.width, 640);
   EXPECT_EQ(shown.height, 200);
-  EXPECT_EQ(pixelAt(rgba, 640, 639, 199), textColor(7));
-  EXPECT_EQ(pixelAt(rgba, 640, 632, 192), textColor(7));
-  EXPECT_EQ(pixelAt(rgba, 640, 631, 199), textColor(0));
+  bool glyph_shown = false;
+  for (int y = 192; y < 200; ++y)
+    for (int x = 632; x < 640; ++x) glyph_shown |= pixelAt(rgba, 640, x, y) == textColor(15);
+  EXPECT_TRUE(glyph_shown);
+  framePixels(screen, false, rgba);
+  for (int y = 192; y < 200; ++y)
+    for (int x = 632; x < 640; ++x) EXPECT_EQ(pixelAt(rgba, 640, x, y), textColor(1));
 }
 
 }  // namespace

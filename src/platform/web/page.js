@@ -20,8 +20,11 @@
   const kPadAfterTapMs = 1500;
   // The key pad's least height below the picture (five rows of keys at least 44 px high).
   const kPadLeastHeightPx = 5 * 48;
+  // The game's cells are 8 pixels square; the line cursor fills one.
+  const kCellPx = 8;
 
   const canvas = document.getElementById('screen');
+  const cursorBox = document.getElementById('cursor');
   const context = canvas.getContext('2d', { alpha: false });
   const source = document.createElement('canvas'); // the game's picture at its own size
   const sourceContext = source.getContext('2d');
@@ -60,16 +63,19 @@
   let timerWorker = null;
   let lastWorkerTimer = 0;
   const workerTimers = new Map();
+  // Made as the page is hidden, since a worker takes a while to start.
+  const makeTimerWorker = () => {
+    if (timerWorker || !window.Worker) return;
+    const code = 'onmessage=(e)=>setTimeout(()=>postMessage(e.data[0]),e.data[1])';
+    timerWorker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+    timerWorker.onmessage = (e) => {
+      const callback = workerTimers.get(e.data);
+      if (callback && workerTimers.delete(e.data)) callback();
+    };
+  };
   const startTimer = (callback, ms) => {
     if (!document.hidden || !window.Worker) return setTimeout(callback, ms);
-    if (!timerWorker) {
-      const code = 'onmessage=(e)=>setTimeout(()=>postMessage(e.data[0]),e.data[1])';
-      timerWorker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
-      timerWorker.onmessage = (e) => {
-        const callback = workerTimers.get(e.data);
-        if (callback && workerTimers.delete(e.data)) callback();
-      };
-    }
+    makeTimerWorker();
     lastWorkerTimer -= 1;
     workerTimers.set(lastWorkerTimer, callback);
     timerWorker.postMessage([lastWorkerTimer, ms]);
@@ -79,6 +85,7 @@
 
   let wake = null;
   let shown = null; // the frame last shown, as 32-bit pixels
+  let cursorBlink = null; // the cursor's blink, which the compositor runs without the game
   let soundOn = true;
   let pendingKeys = [];
   let keyCameSinceTap = false;
@@ -157,6 +164,33 @@
     if (whole) context.drawImage(source, 0, 0, canvas.width, canvas.height);
     else context.drawImage(source, 0, band.top, source.width, band.rows, 0, band.top * y, canvas.width, band.rows * y);
     state.scale = { x, y, width: source.width, height: source.height };
+  }
+
+  // The line cursor over its cell, blinking by itself and starting shown whenever it moves, as the
+  // window's does; the frames the game makes then never change for its blink.
+  function showCursor(row, column, rgb, width, height) {
+    const where = row > 0 ? `${row},${column},${rgb},${width},${height}` : '';
+    if (where === (cursorBox.dataset.where || '')) return;
+    cursorBox.dataset.where = where;
+    cursorBox.hidden = where === '';
+    // A blink left running on a hidden cursor would take the main thread at every frame.
+    if (where === '') {
+      if (cursorBlink) cursorBlink.cancel();
+      return;
+    }
+    Object.assign(cursorBox.style, {
+      left: `${(100 * (column - 1) * kCellPx) / width}%`,
+      top: `${(100 * (row - 1) * kCellPx) / height}%`,
+      width: `${(100 * kCellPx) / width}%`,
+      height: `${(100 * kCellPx) / height}%`,
+      background: `#${rgb.toString(16).padStart(6, '0')}`,
+    });
+    if (!cursorBlink) {
+      const period = 2 * page.blinkPhaseMs;
+      cursorBlink = cursorBox.animate([{ opacity: 1 }, { opacity: 0 }], { duration: period, iterations: Infinity, easing: 'steps(2, jump-none)' });
+    }
+    cursorBlink.currentTime = 0;
+    cursorBlink.play();
   }
 
   function announce(text) {
@@ -323,6 +357,12 @@
   });
   document.getElementById('again').addEventListener('click', () => location.reload());
   window.addEventListener('resize', fit);
+  // The game does not wake for frames while the page is hidden: it shows the picture of the moment
+  // once it is seen, and its timers move to the worker once it is not.
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) makeTimerWorker();
+    if (wake) wake();
+  });
 
   function fail(message) {
     if (state.fatal !== null || state.ended) return;
@@ -330,6 +370,7 @@
     document.getElementById('fatal-message').textContent = message;
     document.getElementById('fatal').hidden = false;
     loading.hidden = true;
+    showCursor(0);
     help.hidden = true;
     pad.hidden = true;
     fit();
@@ -341,7 +382,8 @@
   window.addEventListener('unhandledrejection', (event) => fail(String(event.reason)));
 
   const page = {
-    showFrame(pixels, width, height, cursorRow, cursorColumn) {
+    blinkPhaseMs: 0, // set by the game
+    showFrame(pixels, width, height, cursorRow, cursorColumn, cursorRgb) {
       if (source.width !== width || source.height !== height) {
         source.width = width;
         source.height = height;
@@ -360,6 +402,7 @@
         loading.hidden = true;
       }
       state.cursor = cursorRow > 0 ? { row: cursorRow, column: cursorColumn } : null;
+      showCursor(cursorRow, cursorColumn, cursorRgb, width, height);
       if (band) draw(band);
     },
     // Resolves at the next key, or after `timeoutMs` (none when it is negative).
@@ -390,6 +433,7 @@
       document.getElementById('ended').hidden = false;
       // The game cleared its screen on the way out: the page holds only the end's message.
       canvas.hidden = true;
+      showCursor(0);
       help.hidden = true;
       pad.hidden = true;
       fit();

@@ -1,7 +1,7 @@
 # Finishes a built site folder: every file the page loads is named with a version drawn from its
 # bytes (file?v=HASH), so that no browser cache can mix two builds, and the service worker's cache
 # is named after the whole set, so that a new build replaces it in one step. Writes index.html,
-# manifest.webmanifest and sw.js from their templates.
+# manifest.webmanifest and sw.js from their templates, and compressed copies of every file.
 # Usage: cmake -DSITE_DIR=DIR -DTEMPLATE_DIR=DIR [-DTEST_HOOKS=ON] -P site.cmake
 foreach(variable SITE_DIR TEMPLATE_DIR)
   if(NOT DEFINED ${variable})
@@ -61,3 +61,28 @@ foreach(file ${page_files} manifest.webmanifest)
   string(APPEND CACHED_URLS "    '${url_${name}}',\n")
 endforeach()
 configure_file(${TEMPLATE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+
+# Compressed copies beside each file, for hosts that send them as they are (the PNG icons are
+# compressed already): gzip by zopfli where it is installed, the smallest gzip there is, else by
+# gzip; brotli where brotli is installed.
+find_program(QUORVA_ZOPFLI zopfli)
+find_program(QUORVA_GZIP gzip)
+find_program(QUORVA_BROTLI brotli)
+file(GLOB old_copies ${SITE_DIR}/*.gz ${SITE_DIR}/*.br)
+if(old_copies)
+  file(REMOVE ${old_copies})
+endif()
+file(GLOB site_files ${SITE_DIR}/*)
+foreach(path ${site_files})
+  if(path MATCHES "\\.png$" OR IS_DIRECTORY ${path})
+    continue()
+  endif()
+  if(QUORVA_ZOPFLI)
+    execute_process(COMMAND ${QUORVA_ZOPFLI} -c ${path} OUTPUT_FILE ${path}.gz COMMAND_ERROR_IS_FATAL ANY)
+  elseif(QUORVA_GZIP)
+    execute_process(COMMAND ${QUORVA_GZIP} -9 -n -c ${path} OUTPUT_FILE ${path}.gz COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  if(QUORVA_BROTLI)
+    execute_process(COMMAND ${QUORVA_BROTLI} -q 11 -c ${path} OUTPUT_FILE ${path}.br COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()

@@ -14,6 +14,7 @@ TEST(ScreenBlinks, TheLineCursorBlinksInGraphicsMode) {
   EXPECT_FALSE(screenBlinks(screen));
   screen.setLineCursor(CellPosition{17, 10});
   EXPECT_TRUE(screenBlinks(screen));
+  EXPECT_FALSE(textBlinks(screen));
   screen.setLineCursor(std::nullopt);
   EXPECT_FALSE(screenBlinks(screen));
 }
@@ -29,6 +30,7 @@ TEST(ScreenBlinks, TextModeBlinksWhileAnyCharacterHasABlinkingColour) {
   screen.setTextPosition(25, 80);
   screen.printText("x", false);  // the very last cell counts too
   EXPECT_TRUE(screenBlinks(screen));
+  EXPECT_TRUE(textBlinks(screen));
   screen.setTextColor(3, 0);
   screen.clearScreen();
   EXPECT_FALSE(screenBlinks(screen));

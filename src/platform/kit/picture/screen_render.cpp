@@ -109,7 +109,10 @@ std::string readTextGrid(const ScreenServices& screen) {
 }
 
 bool screenBlinks(const ScreenServices& screen) {
-  if (screen.lineCursor()) return true;
+  return screen.lineCursor() || textBlinks(screen);
+}
+
+bool textBlinks(const ScreenServices& screen) {
   if (screen.mode() != ScreenMode::Text) return false;
   for (int row = 1; row <= ScreenServices::kRows; ++row)
     for (int column = 1; column <= ScreenServices::kTextColumns; ++column)

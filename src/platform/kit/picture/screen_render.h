@@ -35,3 +35,5 @@ std::string readTextGrid(const ScreenServices& screen);
 
 // Whether anything on the screen blinks: the line entry's cursor, or blinking text-mode colours.
 bool screenBlinks(const ScreenServices& screen);
+// Whether any text-mode character has a blinking colour.
+bool textBlinks(const ScreenServices& screen);

@@ -44,6 +44,8 @@ class FramePacer : public ScreenObserver {
   // Presents a pending picture when its frame is due; hosts call it whenever they take events
   // and after time has passed.
   void presentIfDue();
+  // The game waited for a key: whatever it does next is not going straight on from a late wake.
+  void keyAwaited() { woke_late_ = false; }
   // The tick from which the next frame may be presented.
   std::int64_t nextFrameTick() const { return last_present_tick_ + pacing::kFrameTicks; }
 

@@ -80,6 +80,24 @@ TEST(FramePacer, ASpinKeepsItsLengthWhenTheHostWakesLateOrCannotDraw) {
   }
 }
 
+// A late wake at the end of one animation is not caught up in the next, even when the key that
+// starts it comes at once: the new spin lasts its whole length.
+TEST(FramePacer, AnAnimationAfterAKeyWaitDoesNotCatchUpAnEarlierLateWake) {
+  VirtualPresentation host;
+  host.wake_step_ticks = 80;  // each wait ends up to 80 ticks late
+  FramePacer pacer(host.screen, host);
+  for (int frame = 0; frame < 3; ++frame) host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+  host.screen.putPicture(142, 4, kDot, PutMode::Copy);  // the table goes on elsewhere
+  pacer.keyAwaited();
+  host.wake_step_ticks = 1;
+  host.now_ticks += 10;  // the key comes at once
+  host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+  const std::int64_t start = host.now_ticks;
+  const int frames = 6;
+  for (int frame = 0; frame < frames; ++frame) host.screen.putPicture(22, 3, kDot, PutMode::Copy);
+  EXPECT_EQ(host.now_ticks - start, (frames - 1) * pacing::kWheelFrameTicks);
+}
+
 TEST(FramePacer, APictureNotShownWhileTheHostCannotDrawIsShownOnceItCan) {
   VirtualPresentation host;
   FramePacer pacer(host.screen, host);

@@ -17,8 +17,8 @@ std::chrono::milliseconds waitMilliseconds(RealTimeHost::Clock::duration timeout
 
 }  // namespace
 
-RealTimeHost::RealTimeHost(ScreenServices& screen, Clock::duration blink_phase)
-    : blink_(blink_phase), pacer_(screen, *this) {}
+RealTimeHost::RealTimeHost(ScreenServices& screen, Clock::duration blink_phase, CursorBlink cursor)
+    : blink_(blink_phase, cursor), pacer_(screen, *this) {}
 
 void RealTimeHost::pump(Clock::duration timeout, EventWait wait) {
   takeEvents(waitMilliseconds(timeout), wait);
@@ -50,6 +50,7 @@ void RealTimeHost::pumpEvents(KeyBuffer& keys) {
 void RealTimeHost::waitForEvents(KeyBuffer& keys) {
   inbox_.feed(keys);
   if (!keys.empty()) return;
+  pacer_.keyAwaited();
   const Clock::time_point now = Clock::now();
   const present_timing::WaitSituation situation{framePending(), untilFrameSlot(now),
                                                 blink_.matters(), blink_.untilChange(now)};

@@ -44,9 +44,11 @@ class RealTimeHost : public SystemHost, public HostSleep, protected Presentation
     KeyPress,  // it waits for a key (not `Key`, which would hide the key type here)
   };
 
-  // Watches `screen` from now on; blinking things blink in phases `blink_phase` long.
+  // Watches `screen` from now on; blinking things blink in phases `blink_phase` long, the line
+  // cursor in the frames unless the display blinks it.
   explicit RealTimeHost(ScreenServices& screen,
-                        Clock::duration blink_phase = present_timing::kBlinkPhaseMs);
+                        Clock::duration blink_phase = present_timing::kBlinkPhaseMs,
+                        CursorBlink cursor = CursorBlink::InFrames);
 
   // Hook: takes what has come, waiting for at most `timeout` (a host may return sooner, and
   // must not block for EventWait::None); keys go to keyInbox().

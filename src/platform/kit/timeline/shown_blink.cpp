@@ -8,9 +8,10 @@ bool ShownBlink::visibleAt(Clock::time_point now) const {
 }
 
 bool ShownBlink::presentPhase(const ScreenServices& screen, Clock::time_point now) {
-  if (screen.lineCursorMovedSincePresented()) epoch_ = now;
+  const bool cursor_in_frames = cursor_ == CursorBlink::InFrames;
+  if (cursor_in_frames && screen.lineCursorMovedSincePresented()) epoch_ = now;
   visible_ = visibleAt(now);
-  blinks_ = screenBlinks(screen);
+  blinks_ = cursor_in_frames ? screenBlinks(screen) : textBlinks(screen);
   return visible_;
 }
 

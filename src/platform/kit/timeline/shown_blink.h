@@ -7,12 +7,20 @@
 #include "platform/kit/timeline/present_timing.h"
 #include "platform/screen_services.h"
 
+// Who blinks the line entry's cursor.
+enum class CursorBlink {
+  InFrames,   // the host draws it in each frame's phase, so its blink makes frames due
+  ByDisplay,  // the display blinks it by itself (the page's overlay): no frame for its blink
+};
+
 class ShownBlink {
  public:
   using Clock = std::chrono::steady_clock;
 
   // A blink of phases `phase` long, beginning shown.
-  explicit ShownBlink(Clock::duration phase = present_timing::kBlinkPhaseMs) : phase_(phase) {}
+  explicit ShownBlink(Clock::duration phase = present_timing::kBlinkPhaseMs,
+                      CursorBlink cursor = CursorBlink::InFrames)
+      : phase_(phase), cursor_(cursor) {}
 
   // Whether the blink phase changed something that blinks in the frame last shown: a frame is due
   // though the picture did not change (a moved line cursor is a change of the picture).
@@ -30,6 +38,7 @@ class ShownBlink {
 
  private:
   Clock::duration phase_{};
+  CursorBlink cursor_ = CursorBlink::InFrames;
   Clock::time_point epoch_ = Clock::now();  // blinking starts shown from here
   bool visible_ = true;
   bool blinks_ = false;

@@ -44,6 +44,23 @@ TEST(ShownBlink, AFrameIsDueWhenTheBlinkingCursorChangesPhaseOrMoves) {
   }
 }
 
+TEST(ShownBlink, ACursorTheDisplayBlinksMakesNoFrameDueButBlinkingTextStillDoes) {
+  ScreenServices screen;
+  screen.setTextMode();
+  screen.setLineCursor(CellPosition{17, 10});
+  ShownBlink blink(present_timing::kBlinkPhaseMs, CursorBlink::ByDisplay);
+  const auto start = ShownBlink::Clock::now();
+  present(blink, screen, start);
+  EXPECT_FALSE(blink.matters());
+  EXPECT_FALSE(blink.frameDue(start + present_timing::kBlinkPhaseMs * 3 / 2));
+
+  screen.setTextColor(18, 0);  // green, blinking
+  screen.printText("x", false);
+  present(blink, screen, start);
+  EXPECT_TRUE(blink.matters());
+  EXPECT_TRUE(blink.frameDue(start + present_timing::kBlinkPhaseMs * 3 / 2));
+}
+
 TEST(ShownBlink, NothingBlinkingMakesNoFrameDue) {
   ScreenServices screen;
   screen.setGraphicsMode();
