@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -39,11 +40,12 @@ double besselI0(double x) {
   return sum;
 }
 
-double windowedSinc(double t) {
+// `window_peak` is besselI0(kKaiserBeta), worked out once by the caller: the table takes about
+// 100,000 of these, and on a phone's page their cost is the game's start.
+double windowedSinc(double t, double window_peak) {
   const double ratio = t / kHalfTaps;
   if (std::abs(ratio) >= 1.0) return 0.0;
-  const double window =
-      besselI0(kKaiserBeta * std::sqrt(1.0 - ratio * ratio)) / besselI0(kKaiserBeta);
+  const double window = besselI0(kKaiserBeta * std::sqrt(1.0 - ratio * ratio)) / window_peak;
   const double arg = 2.0 * kCutoffPerSampleRate * t;
   const double sinc =
       arg == 0.0 ? 1.0 : std::sin(std::numbers::pi * arg) / (std::numbers::pi * arg);
@@ -55,13 +57,22 @@ struct StepTable {
   std::array<double, kTableSize> value{};
   StepTable() {
     const double dt = 1.0 / (kStepPhases * kIntegrationSubsteps);
+    const double window_peak = besselI0(kKaiserBeta);
+    // The kernel is even and every sample time here is exact in binary, so the second half of
+    // the samples mirrors the first: each is worked out once.
+    constexpr int kSamples = (kTableSize - 1) * kIntegrationSubsteps;
+    std::vector<double> first_half(kSamples / 2 + 1);
+    for (int j = 0; j <= kSamples / 2; ++j)
+      first_half[static_cast<std::size_t>(j)] = windowedSinc(-kHalfTaps + j * dt, window_peak);
+    const auto kernel = [&](int j) {
+      return first_half[static_cast<std::size_t>(j <= kSamples / 2 ? j : kSamples - j)];
+    };
     double integral = 0.0;
-    double previous = windowedSinc(-kHalfTaps);
+    double previous = kernel(0);
     value[0] = 0.0;
     for (int q = 1; q < kTableSize; ++q) {
       for (int k = 1; k <= kIntegrationSubsteps; ++k) {
-        const double t = -kHalfTaps + ((q - 1) * kIntegrationSubsteps + k) * dt;
-        const double current = windowedSinc(t);
+        const double current = kernel((q - 1) * kIntegrationSubsteps + k);
         integral += 0.5 * (previous + current) * dt;
         previous = current;
       }
