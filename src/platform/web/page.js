@@ -215,7 +215,7 @@
       return; // no output at this rate: the game plays silently on its own clock
     }
     created.audioWorklet.addModule(audioOutputUrl).then(() => {
-      if (state.ended) {
+      if (state.ended || state.fatal !== null) {
         created.close();
         return;
       }
@@ -224,7 +224,12 @@
         outputChannelCount: [1],
         processorOptions: { reserveFrames: kAudioReserveFrames, askFrames: kAudioAskFrames },
       });
-      node.port.onmessage = (event) => (event.data === 'drained' ? rest() : renderFor(event.data));
+      // A request already on its way when the output was stopped (at the end) is dropped.
+      node.port.onmessage = (event) => {
+        if (audio.node !== node) return;
+        if (event.data === 'drained') rest();
+        else renderFor(event.data);
+      };
       node.connect(created.destination);
       audio.context = created;
       audio.node = node;
