@@ -12,8 +12,6 @@
 
 namespace {
 
-// The text-mode cursor colour: light grey, the colour the game's typing would have there.
-constexpr int kTextModeCursorColor = 7;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::array<std::string_view, 2> kInvisibleVideoDrivers{"offscreen", "dummy"};
 
@@ -40,10 +38,7 @@ PixelSize desktopSize() {
 // scaled like the text around it.
 void paintCursor(std::vector<std::uint32_t>& pixels, const IndexedImage& image,
                  const ScreenServices& screen, CellPosition cursor) {
-  const Rgb color =
-      screen.mode() == ScreenMode::Graphics
-          ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
-          : textColor(kTextModeCursorColor);
+  const Rgb color = lineCursorColor(screen);
   const int cell_width = image.width / screen.columns();
   const int cell_height = image.height / ScreenServices::kRows;
   const int left = (cursor.column - 1) * cell_width;

@@ -5,8 +5,6 @@
 
 namespace {
 
-// The text-mode cursor colour: light grey, the colour the game's typing would have there.
-constexpr int kTextModeCursorColor = 7;
 constexpr std::uint8_t kOpaque = 255;
 constexpr std::size_t kBytesPerPixel = 4;
 
@@ -27,10 +25,4 @@ FrameSize framePixels(const ScreenServices& screen, bool blink_visible,
   for (std::size_t i = 0; i < image.pixels.size(); ++i)
     put(rgba, i, image.pixels[i] < image.palette.size() ? image.palette[image.pixels[i]] : Rgb{});
   return {image.width, image.height};
-}
-
-Rgb cursorColor(const ScreenServices& screen) {
-  return screen.mode() == ScreenMode::Graphics
-             ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
-             : textColor(kTextModeCursorColor);
 }

@@ -1,12 +1,11 @@
 // The screen as the canvas shows it: RGBA pixels at the screen's own size (320 x 200, or 640 x 200
-// for the 80-column text screen), and the colour of the line entry's block cursor, which the page
-// draws over the canvas and blinks by itself.
+// for the 80-column text screen), without the line entry's block cursor, which the page draws
+// over the canvas and blinks by itself.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/screen_colors.h"
 #include "platform/screen_services.h"
 
 struct FrameSize {
@@ -18,6 +17,3 @@ struct FrameSize {
 // `blink_visible`. The line cursor is not drawn in.
 FrameSize framePixels(const ScreenServices& screen, bool blink_visible,
                       std::vector<std::uint8_t>& rgba);
-
-// The colour of the block cursor on this screen: the colour the game's typing has there.
-Rgb cursorColor(const ScreenServices& screen);

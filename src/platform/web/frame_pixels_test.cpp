@@ -1,5 +1,5 @@
 // The canvas picture: the screen's colours, its size in each mode, blinking text only in the
-// visible phase, and the cursor left to the page in the colour typing has.
+// visible phase, and the cursor left to the page.
 #include "platform/web/frame_pixels.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ Rgb pixelAt(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
   return {rgba[at], rgba[at + 1], rgba[at + 2]};
 }
 
-TEST(FramePixels, TheCursorIsLeftToThePageInTheColourOfTyping) {
+TEST(FramePixels, TheCursorIsLeftToThePage) {
   ScreenServices screen;
   screen.setGraphicsMode();
   screen.setColorScheme(1, 1);
@@ -30,9 +30,6 @@ TEST(FramePixels, TheCursorIsLeftToThePageInTheColourOfTyping) {
   const Rgb fill = graphicsColor(2, 1, 1);
   EXPECT_EQ(pixelAt(rgba, 320, 16, 8), fill);  // the cursor cell's corners
   EXPECT_EQ(pixelAt(rgba, 320, 23, 15), fill);
-  EXPECT_EQ(cursorColor(screen), graphicsColor(ScreenServices::kGlyphColor, 1, 1));
-  screen.setTextMode();
-  EXPECT_EQ(cursorColor(screen), textColor(7));
 }
 
 TEST(FramePixels, BlinkingTextShowsOnlyInTheVisiblePhase) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/kit/picture/screen_render.h"
 #include "platform/web/browser.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/frame_pixels.h"
@@ -33,7 +34,7 @@ void WebHost::present() {
   if (!browser::pageVisible()) return;
   const FrameSize size = framePixels(screen_, blink().presentPhase(screen_, Clock::now()), rgba_);
   const std::optional<CellPosition> cursor = screen_.lineCursor();
-  const Rgb color = cursorColor(screen_);
+  const Rgb color = lineCursorColor(screen_);
   browser::showFrame(rgba_.data(), size.width, size.height, cursor ? cursor->row : 0,
                      cursor ? cursor->column : 0, (color.r << 16) | (color.g << 8) | color.b);
   screen_.markPresented();

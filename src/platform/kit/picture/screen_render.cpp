@@ -10,6 +10,8 @@
 namespace {
 
 constexpr char kUnreadableCell = '#';
+// The text-mode cursor colour: light grey, the colour the game's typing would have there.
+constexpr int kTextModeCursorColor = 7;
 
 // Every printable glyph, keyed by its bit rows, to recognise a cell's character.
 const std::map<Glyph, char>& glyphLookup() {
@@ -106,6 +108,12 @@ std::string readTextGrid(const ScreenServices& screen) {
     grid += '\n';
   }
   return grid;
+}
+
+Rgb lineCursorColor(const ScreenServices& screen) {
+  return screen.mode() == ScreenMode::Graphics
+             ? graphicsColor(ScreenServices::kGlyphColor, screen.background(), screen.palette())
+             : textColor(kTextModeCursorColor);
 }
 
 bool screenBlinks(const ScreenServices& screen) {

@@ -33,6 +33,9 @@ std::optional<char> graphicsCellCharacter(std::span<const std::uint8_t> pixels, 
 // colour 0 a blank, any other cell '#'. Text mode: the characters of the cells.
 std::string readTextGrid(const ScreenServices& screen);
 
+// The colour of the line entry's block cursor: the colour the game's typing has on this screen.
+Rgb lineCursorColor(const ScreenServices& screen);
+
 // Whether anything on the screen blinks: the line entry's cursor, or blinking text-mode colours.
 bool screenBlinks(const ScreenServices& screen);
 // Whether any text-mode character has a blinking colour.

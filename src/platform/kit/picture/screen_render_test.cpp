@@ -41,6 +41,15 @@ TEST(ScreenColors, SchemesPickTheirColoursFromTheTextColours) {
   EXPECT_EQ(textColor(15), (Rgb{0xFF, 0xFF, 0xFF}));
 }
 
+TEST(ScreenRender, TheLineCursorHasTheColourOfTyping) {
+  ScreenServices screen;
+  screen.setGraphicsMode();
+  screen.setColorScheme(1, 1);
+  EXPECT_EQ(lineCursorColor(screen), graphicsColor(ScreenServices::kGlyphColor, 1, 1));
+  screen.setTextMode();
+  EXPECT_EQ(lineCursorColor(screen), textColor(7));
+}
+
 TEST(ScreenRender, ColorSchemeRecoloursWhatIsAlreadyDrawn) {
   ScreenServices screen;
   screen.setGraphicsMode();
