@@ -50,10 +50,11 @@ function startServer(siteDir, { codings = ['br', 'gzip'] } = {}) {
       'Cache-Control': url.searchParams.has('v') ? 'public, max-age=31536000, immutable' : 'no-cache',
     };
     const accepted = (request.headers['accept-encoding'] || '').split(',').map((part) => part.trim().split(';')[0]);
-    const coding = codings.find((c) => accepted.includes(c) && (c === 'gzip' || fs.existsSync(`${file}.${c === 'br' ? 'br' : 'gz'}`)));
-    if (coding && path.extname(file) !== '.png') {
-      const copy = `${file}.${coding === 'br' ? 'br' : 'gz'}`;
-      body = fs.existsSync(copy) ? fs.readFileSync(copy) : zlib.gzipSync(body, { level: 9 });
+    const copyOf = (coding) => `${file}.${coding === 'br' ? 'br' : 'gz'}`;
+    const coding = path.extname(file) === '.png' ? undefined
+      : codings.find((c) => accepted.includes(c) && (c === 'gzip' || fs.existsSync(copyOf(c))));
+    if (coding) {
+      body = fs.existsSync(copyOf(coding)) ? fs.readFileSync(copyOf(coding)) : zlib.gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = coding;
     }
     headers['Content-Length'] = body.length;
