@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kReadBlockBytes = 64 * 1024;
-
 // Closes the file it holds, but never standard input.
 class InputDescriptor {
  public:
@@ -71,7 +69,7 @@ std::optional<std::string> readKeysBytes(const std::string& path, bool standard_
                   std::to_string(kKeysPipeWaitMilliseconds / 1000) + " s");
 
   std::string text;
-  std::array<char, kReadBlockBytes> block{};
+  std::array<char, kKeysReadBlockBytes> block{};
   for (;;) {
     const ssize_t got = ::read(fd, block.data(), block.size());
     if (got < 0 && errno == EINTR) continue;

@@ -3,6 +3,7 @@
 // wait for; standard input is in binary mode (the kit's Windows part sets it), so Ctrl+Z is a key.
 #include "platform/headless/keys_file.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,10 @@ namespace {
 // Reads `in` to its end or one byte past the limit, whichever comes first.
 std::string readBounded(std::istream& in) {
   std::string text;
-  char block[64 * 1024];
-  while (text.size() <= kKeysFileLimitBytes && in.read(block, sizeof block).gcount() > 0)
-    text.append(block, static_cast<std::size_t>(in.gcount()));
+  std::array<char, kKeysReadBlockBytes> block{};
+  while (text.size() <= kKeysFileLimitBytes &&
+         in.read(block.data(), static_cast<std::streamsize>(block.size())).gcount() > 0)
+    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
   return text;
 }
 
