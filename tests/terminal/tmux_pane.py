@@ -115,6 +115,9 @@ class TmuxServer:
         return result.stdout
 
     def __enter__(self):
+        # Started once and kept when its last session goes: a server that exits with its last
+        # session races the next check's new-session ("server exited unexpectedly").
+        self.run("start-server", ";", "set-option", "-s", "exit-empty", "off")
         return self
 
     def __exit__(self, *exc):
